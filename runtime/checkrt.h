@@ -1,0 +1,9 @@
+// Everything a program of the kit uses from the runtime.
+#pragma once
+#include "arguments.h"
+#include "io_status.h"
+#include "output.h"
+#include "parse_int.h"
+#include "termination.h"
+#include "text.h"
+#include "text_input.h"

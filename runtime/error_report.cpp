@@ -1,0 +1,94 @@
+#include "error_report.h"
+
+#include "fault_handler.h"
+#include "output.h"
+#include "platform.h"
+
+namespace {
+
+void* const* main_frame;
+
+// Frames walked at most: a console shows fewer lines.
+constexpr int console_frames = 9;
+constexpr int other_frames = 257;
+
+// A small line builder on the stack: the report is also written from the
+// fault handler, where nothing may be allocated and the stream may be busy.
+struct ReportLine {
+    uint8_t bytes[64];
+    int length;
+    void text(const char* s) {
+        while (*s) bytes[length++] = static_cast<uint8_t>(*s++);
+    }
+    void decimal(uint32_t value) {
+        uint8_t digits[10];
+        int n = 0;
+        do {
+            digits[n++] = static_cast<uint8_t>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (n > 0) bytes[length++] = digits[--n];
+    }
+    // Eight upper-case hex digits of the address's offset in the program.
+    void address(const void* location) {
+        uint32_t value = location == nullptr
+                             ? 0
+                             : static_cast<uint32_t>(reinterpret_cast<uintptr_t>(location) -
+                                                     platform_code_base());
+        static const char hex[] = "0123456789ABCDEF";
+        for (int shift = 28; shift >= 0; shift -= 4) bytes[length++] = hex[(value >> shift) & 15];
+    }
+    void hand_over() {
+        bytes[length++] = 13;
+        bytes[length++] = 10;
+        int done = 0;
+        while (done < length) {
+            int accepted = 0;
+            if (platform_write(platform_standard_output(), bytes + done, length - done, &accepted) != 0 ||
+                accepted <= 0)
+                break;
+            done += accepted;
+        }
+        length = 0;
+    }
+};
+
+} // namespace
+
+void record_main_frame(void* const* frame) { main_frame = frame; }
+
+void end_with_report(uint16_t number, const void* location, void* const* frame, uintptr_t stack_low) {
+    flush_output();
+    ReportLine line{};
+    line.text("Runtime error ");
+    line.decimal(number);
+    line.text(" at 0x");
+    line.address(location);
+    line.hand_over();
+    line.text("  0x");
+    line.address(location);
+    line.hand_over();
+
+    const bool console = platform_handle_kind(platform_standard_output()) == HandleKind::character_device;
+    const int limit = console ? console_frames : other_frames;
+    uintptr_t low = stack_low != 0 ? stack_low : reinterpret_cast<uintptr_t>(&line);
+    uintptr_t high = reinterpret_cast<uintptr_t>(main_frame);
+    // Each frame holds the caller's frame and then the return address; the
+    // walk stays on the stack between here and main's frame.
+    for (int count = 0; count < limit; ++count) {
+        uintptr_t at = reinterpret_cast<uintptr_t>(frame);
+        if (at < low || at > high || at % sizeof(void*) != 0) break;
+        if (frame[1] != nullptr) {
+            line.text("  0x");
+            line.address(frame[1]);
+            line.hand_over();
+        }
+        if (at == high) break;
+        void* const* next = static_cast<void* const*>(frame[0]);
+        if (reinterpret_cast<uintptr_t>(next) <= at) break;
+        frame = next;
+    }
+    line.hand_over();
+    remove_fault_handler();
+    platform_exit(number);
+}

@@ -1,0 +1,40 @@
+// Buffer handling shared by the read operations.
+#pragma once
+#include "io_status.h"
+#include "text_input.h"
+
+// Reads the next block into the buffer. While `looking_ahead`, a pipe's bytes
+// are also kept in its spill file, so that the look-ahead can be undone.
+void refill(TextInput& input, bool looking_ahead);
+
+// Before a pipe's look-ahead passes its buffer: from here on its bytes are
+// also kept in the spill file. False on a fault.
+bool start_spill(TextInput& input);
+
+// True when a byte is at the read position, refilling when the buffer is
+// exhausted; false at the end of the file or on a fault.
+inline bool byte_available(TextInput& input) {
+    if (input.position < input.valid) return true;
+    if (pending_io_status() != 0) return false;
+    refill(input, false);
+    return input.position < input.valid;
+}
+
+inline bool is_token_blank(uint8_t byte) {
+    return byte == 9 || byte == 10 || byte == 13 || byte == 32;
+}
+
+inline bool is_line_blank(uint8_t byte) { return byte == 9 || byte == 32; }
+
+constexpr uint8_t end_marker = 26; // Ctrl-Z
+
+// Common start of every read operation: false when it must do nothing,
+// after marking a closed input as not open.
+inline bool ready_to_read(TextInput& input) {
+    if (pending_io_status() != 0) return false;
+    if (!input.open) {
+        set_io_status(status_not_open);
+        return false;
+    }
+    return true;
+}

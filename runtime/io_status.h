@@ -1,0 +1,27 @@
+// The one pending I/O fault of the process. The first fault is kept; every
+// read and write does nothing while it is set.
+#pragma once
+#include <cstdint>
+
+using IoStatus = uint16_t;
+
+// Status codes that the runtime itself gives.
+constexpr IoStatus status_file_not_found = 2;
+constexpr IoStatus status_path_not_found = 3;
+constexpr IoStatus status_access_denied = 5;
+constexpr IoStatus status_write_failed = 101;
+constexpr IoStatus status_not_open = 103;
+constexpr IoStatus status_invalid_number = 106;
+
+// The pending code, without clearing it.
+IoStatus pending_io_status();
+
+// Stores a fault unless one is already pending.
+void set_io_status(IoStatus code);
+
+// Returns the pending code and clears it.
+IoStatus take_io_status();
+
+// Ends the program through the runtime-error report when a fault is pending;
+// the report names the place of this call in its caller.
+void require_io_ok();

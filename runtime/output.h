@@ -1,0 +1,12 @@
+// Standard output through a 256-byte buffer; every completed line is handed
+// to the platform at once.
+#pragma once
+#include <cstdint>
+#include "text.h"
+
+void write_text(const Text& text, int width = 0);
+void write_text(const char* text, int width = 0); // NUL-terminated, at most 255 bytes
+void write_int(int32_t value, int width = 0);
+void write_char(uint8_t byte, int width = 0);
+void end_line();
+void flush_output();

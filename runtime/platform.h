@@ -1,0 +1,54 @@
+// The few services of the operating system that the runtime needs. Each
+// platform has one implementation; nothing above this interface knows which.
+// Every call that can fail returns 0 or a status code in the kit's numbering
+// (2 file not found, 3 path not found, 5 access denied, ...).
+#pragma once
+#include <cstdint>
+#include "text.h"
+
+using PlatformHandle = intptr_t;
+constexpr PlatformHandle no_handle = -1;
+
+enum class HandleKind : uint8_t { character_device, disk_file, other };
+
+// Called once, first thing at start-up: fetches the standard handles and
+// takes the argument vector where the platform hands one over.
+void platform_start(int argc, char** argv);
+
+PlatformHandle platform_standard_input();
+PlatformHandle platform_standard_output();
+bool platform_is_standard_handle(PlatformHandle handle);
+
+// The byte that separates directories in a file name.
+uint8_t platform_directory_separator();
+
+// Opens an existing file for reading only; never creates one. A directory
+// is refused here with 5.
+uint16_t platform_open_read(const Text& name, PlatformHandle* handle);
+void platform_close(PlatformHandle handle);
+HandleKind platform_handle_kind(PlatformHandle handle);
+
+// One read of at most `size` bytes; *got = 0 at the end of the data. A pipe
+// whose writer has gone counts as the end, not as a fault.
+uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* got);
+// One write; *accepted tells how many bytes were taken.
+uint16_t platform_write(PlatformHandle handle, const uint8_t* bytes, int size, int* accepted);
+
+// Absolute byte positions of seekable files.
+uint16_t platform_tell(PlatformHandle handle, int64_t* position);
+uint16_t platform_seek(PlatformHandle handle, int64_t position);
+
+// An unnamed temporary file for reading and writing, gone when closed.
+uint16_t platform_open_spill(PlatformHandle* handle);
+// Empties such a file and puts its position at 0.
+uint16_t platform_truncate(PlatformHandle handle);
+
+// Arguments after the program name, and the full path of the program file.
+int platform_arg_count();
+Text platform_arg(int index); // 1 <= index <= platform_arg_count()
+Text platform_program_path();
+
+// Where the program's code was loaded; report addresses are given from it.
+uintptr_t platform_code_base();
+
+[[noreturn]] void platform_exit(uint16_t code);

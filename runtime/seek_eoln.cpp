@@ -1,0 +1,11 @@
+#include "input_buffer.h"
+
+bool seek_eoln(TextInput& input) {
+    if (!ready_to_read(input)) return true;
+    while (byte_available(input)) {
+        uint8_t byte = input.buffer[input.position];
+        if (!is_line_blank(byte)) return byte == 10 || byte == 13 || byte == end_marker;
+        ++input.position;
+    }
+    return true;
+}

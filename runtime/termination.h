@@ -1,0 +1,13 @@
+// Start-up and the three ways a program ends.
+#pragma once
+#include <cstdint>
+
+// First statement of every program's main.
+void start_program(int argc, char** argv);
+
+// Ends at once with the exit code, without a report.
+[[noreturn]] void stop_program(int exit_code);
+
+// Writes the runtime-error report for `number` at code address `location`
+// and ends with the number as exit code.
+[[noreturn]] void runtime_error(uint16_t number, const void* location);

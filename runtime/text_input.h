@@ -1,0 +1,39 @@
+// Text files open for reading, each with its own 256-byte buffer.
+#pragma once
+#include <cstdint>
+#include "platform.h"
+#include "text.h"
+
+constexpr int input_buffer_size = 256;
+
+struct TextInput {
+    Text name;
+    bool open;
+    PlatformHandle handle;
+    HandleKind kind;
+    bool owns_handle;
+    uint8_t buffer[input_buffer_size];
+    int valid;    // bytes of the buffer that hold data
+    int position; // next byte to read
+    // A pipe cannot be rewound, so a look-ahead past its buffer keeps what it
+    // read in a spill file; reads come from there until it is drained.
+    PlatformHandle spill;
+    bool has_spill;    // the spill file exists
+    bool spill_active; // reads come from the spill file
+};
+
+// Open on the process's standard input from start-up to the end.
+extern TextInput standard_input;
+
+void open_input(TextInput& input, const Text& name);
+void close_input(TextInput& input);
+
+int32_t read_int(TextInput& input);
+void skip_line(TextInput& input);
+bool seek_eof(TextInput& input);
+
+Text read_text(TextInput& input, int max_length);
+bool seek_eoln(TextInput& input);
+
+// Binds a TextInput to an already open platform handle (standard input).
+void attach_input(TextInput& input, PlatformHandle handle);

@@ -1,0 +1,330 @@
+#!/usr/bin/env python3
+"""Runs the kit's programs on files with exact bytes and compares standard
+output byte for byte and the exit code, from tables of cases.
+
+A table is a text file of cases. A case starts with a line "case: TITLE";
+the lines after it until the next case give its parts:
+
+  program: NAME              the program to run (else the table's "program:"
+                             line before the first case)
+  file NAME: VALUE           a file with exactly these bytes
+  fifo NAME: VALUE           a FIFO; a writer feeds it these bytes
+  dir NAME                   a directory
+  chmod NAME: MODE           permission bits (octal) of a file made above
+  args: WORDS                the arguments, split like a shell line
+  stdin: VALUE               standard input bytes (default: empty)
+  stdout-to: full|closed     standard output to /dev/full or a closed pipe
+  as-user: nobody            run without root's rights; skipped if unable
+  stdout: VALUE              the expected output bytes
+  report: N                  after stdout, a runtime-error report for N
+  exit: N                    the expected exit code
+  timeout: SECONDS           (default 20)
+  only: posix|windows        run only on that platform
+
+VALUE is a sequence of double-quoted strings, each optionally followed by
+*COUNT to repeat it; escapes: \\r \\n \\t \\0 \\\\ \\" \\xHH. A string may hold
+{prog}, the full path of the program as the platform reports it.
+A line ending in a backslash goes on on the next line; # starts a comment
+line.
+"""
+
+import argparse
+import os
+import re
+import shlex
+import shutil
+import stat
+import subprocess
+import sys
+import tempfile
+import threading
+
+_ESCAPES = {"r": b"\r", "n": b"\n", "t": b"\t", "0": b"\0", "\\": b"\\", '"': b'"'}
+
+
+def parse_value(text, where):
+    """Turns a VALUE into bytes."""
+    out = bytearray()
+    i = 0
+    n = len(text)
+    while i < n:
+        c = text[i]
+        if c.isspace():
+            i += 1
+            continue
+        if c != '"':
+            raise ValueError(f"{where}: expected a quoted string at {text[i:]!r}")
+        i += 1
+        piece = bytearray()
+        while True:
+            if i >= n:
+                raise ValueError(f"{where}: unterminated string")
+            c = text[i]
+            if c == '"':
+                i += 1
+                break
+            if c == "\\":
+                e = text[i + 1 : i + 2]
+                if e == "x":
+                    piece += bytes([int(text[i + 2 : i + 4], 16)])
+                    i += 4
+                    continue
+                if e not in _ESCAPES:
+                    raise ValueError(f"{where}: unknown escape \\{e}")
+                piece += _ESCAPES[e]
+                i += 2
+                continue
+            piece += c.encode("latin-1")
+            i += 1
+        m = re.match(r"\s*\*\s*(\d+)", text[i:])
+        if m:
+            piece = piece * int(m.group(1))
+            i += m.end()
+        out += piece
+    return bytes(out)
+
+
+class Case:
+    def __init__(self, title, line):
+        self.title = title
+        self.line = line
+        self.program = None
+        self.files = []  # (kind, name, bytes or mode)
+        self.args = []
+        self.stdin = b""
+        self.stdout_to = None
+        self.as_user = None
+        self.stdout = b""
+        self.report = None
+        self.exit = None
+        self.timeout = 20.0
+        self.only = None
+
+
+def read_table(path):
+    cases = []
+    default_program = None
+    current = None
+    with open(path, encoding="latin-1") as f:
+        raw = f.read().split("\n")
+    lines = []
+    k = 0
+    while k < len(raw):
+        text = raw[k]
+        number = k + 1
+        while text.endswith("\\") and not text.endswith("\\\\") and k + 1 < len(raw):
+            k += 1
+            text = text[:-1] + raw[k].lstrip()
+        lines.append((number, text))
+        k += 1
+    for number, text in lines:
+        stripped = text.strip()
+        if not stripped or stripped.startswith("#"):
+            continue
+        where = f"{path}:{number}"
+        key, _, rest = stripped.partition(":")
+        key = key.strip()
+        rest = rest.strip()
+        if key == "case":
+            current = Case(rest, number)
+            current.program = default_program
+            cases.append(current)
+            continue
+        if current is None:
+            if key == "program":
+                default_program = rest
+                continue
+            raise ValueError(f"{where}: line before the first case")
+        words = key.split(None, 1)
+        if words[0] in ("file", "fifo"):
+            current.files.append((words[0], words[1], parse_value(rest, where)))
+        elif words[0] == "dir" and not rest:
+            current.files.append(("dir", words[1], None))
+        elif words[0] == "chmod":
+            current.files.append(("chmod", words[1], int(rest, 8)))
+        elif key == "program":
+            current.program = rest
+        elif key == "args":
+            current.args = shlex.split(rest)
+        elif key == "stdin":
+            current.stdin = parse_value(rest, where)
+        elif key == "stdout-to":
+            current.stdout_to = rest
+        elif key == "as-user":
+            current.as_user = rest
+        elif key == "stdout":
+            current.stdout = parse_value(rest, where)
+        elif key == "report":
+            current.report = int(rest)
+        elif key == "exit":
+            current.exit = int(rest)
+        elif key == "timeout":
+            current.timeout = float(rest)
+        elif key == "only":
+            current.only = rest
+        else:
+            raise ValueError(f"{where}: unknown line {key!r}")
+    for case in cases:
+        if case.program is None or case.exit is None:
+            raise ValueError(f"{path}:{case.line}: a case needs a program and an exit code")
+    return cases
+
+
+REPORT = re.compile(
+    rb"Runtime error (\d+) at 0x([0-9A-F]{8})\r\n  0x([0-9A-F]{8})\r\n(?:  0x[0-9A-F]{8}\r\n)*\r\n\Z"
+)
+
+
+class Runner:
+    def __init__(self, options):
+        self.bin_dir = os.path.abspath(options.bin_dir)
+        self.suffix = options.exe_suffix
+        self.wrapper = shlex.split(options.wrapper) if options.wrapper else []
+        self.platform = options.platform
+        self.keep = options.keep
+
+    def program_path(self, name):
+        for sub in ("", name):
+            path = os.path.join(self.bin_dir, sub, name + self.suffix)
+            if os.path.exists(path):
+                return os.path.realpath(path)
+        return os.path.realpath(os.path.join(self.bin_dir, name + self.suffix))
+
+    def reported_path(self, path):
+        """The program's path as the program itself reports it."""
+        if self.platform == "windows":
+            return "Z:" + path.replace("/", "\\")
+        return path
+
+    def run(self, case):
+        """Returns None when the case passed, or the reason it failed, or
+        ("skip", reason)."""
+        if case.only and case.only != self.platform:
+            return ("skip", f"only on {case.only}")
+        if case.as_user and os.geteuid() == 0 and self.platform != "posix":
+            return ("skip", "dropping rights works only natively")
+        program = self.program_path(case.program)
+        work = tempfile.mkdtemp(prefix="e2e-")
+        writers = []
+        try:
+            for kind, name, value in case.files:
+                path = os.path.join(work, name)
+                if kind == "file":
+                    os.makedirs(os.path.dirname(path), exist_ok=True)
+                    with open(path, "wb") as f:
+                        f.write(value)
+                elif kind == "dir":
+                    os.makedirs(path, exist_ok=True)
+                elif kind == "chmod":
+                    os.chmod(path, value)
+                elif kind == "fifo":
+                    os.mkfifo(path)
+                    writers.append(threading.Thread(target=feed_fifo, args=(path, value), daemon=True))
+            for w in writers:
+                w.start()
+            preexec = None
+            if case.as_user:
+                if os.geteuid() == 0:
+                    os.chmod(work, 0o755)
+                    preexec = drop_rights
+                # Not root: the permission bits already apply.
+            stdout_target = subprocess.PIPE
+            closed_read = None
+            if case.stdout_to == "full":
+                stdout_target = open("/dev/full", "wb")
+            elif case.stdout_to == "closed":
+                closed_read, closed_write = os.pipe()
+                os.close(closed_read)
+                stdout_target = closed_write
+            stdin_path = os.path.join(work, ".stdin")
+            with open(stdin_path, "wb") as f:
+                f.write(case.stdin)
+            with open(stdin_path, "rb") as stdin:
+                try:
+                    done = subprocess.run(
+                        self.wrapper + [program] + case.args,
+                        cwd=work,
+                        stdin=stdin,
+                        stdout=stdout_target,
+                        stderr=subprocess.PIPE,
+                        timeout=case.timeout,
+                        preexec_fn=preexec,
+                    )
+                except subprocess.TimeoutExpired:
+                    return f"no end within {case.timeout} s"
+            if case.stdout_to == "full":
+                stdout_target.close()
+            elif case.stdout_to == "closed":
+                os.close(stdout_target)
+            got = done.stdout if case.stdout_to is None else b""
+            expected = case.stdout.replace(b"{prog}", self.reported_path(program).encode("latin-1"))
+            problems = []
+            if done.returncode != case.exit:
+                problems.append(f"exit code {done.returncode}, expected {case.exit}")
+            if self.platform == "posix" and done.stderr:
+                problems.append(f"wrote to standard error: {done.stderr[:200]!r}")
+            if case.report is None:
+                if got != expected:
+                    problems.append(f"stdout {got[:600]!r}\n      expected {expected[:600]!r}")
+            else:
+                if not got.startswith(expected):
+                    problems.append(f"stdout {got[:600]!r}\n      expected to start {expected[:600]!r}")
+                else:
+                    m = REPORT.match(got[len(expected) :])
+                    if not m:
+                        problems.append(f"no runtime-error report in {got[len(expected):][:600]!r}")
+                    elif int(m.group(1)) != case.report or m.group(2) != m.group(3):
+                        problems.append(f"report {got[len(expected):][:200]!r}, expected number {case.report}")
+            return "; ".join(problems) or None
+        finally:
+            for w in writers:
+                w.join(timeout=1)
+            if not self.keep:
+                shutil.rmtree(work, ignore_errors=True)
+
+
+def feed_fifo(path, data):
+    try:
+        with open(path, "wb") as f:
+            f.write(data)
+    except OSError:
+        pass
+
+
+def drop_rights():
+    os.setgid(65534)
+    os.setuid(65534)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("tables", nargs="+")
+    parser.add_argument("--bin-dir", required=True, help="folder of the built programs")
+    parser.add_argument("--exe-suffix", default="")
+    parser.add_argument("--wrapper", default="", help="command that starts a program, e.g. wine")
+    parser.add_argument("--platform", default="posix", choices=["posix", "windows"])
+    parser.add_argument("--keep", action="store_true", help="keep the cases' folders")
+    parser.add_argument("-k", "--filter", default="", help="run only cases whose title holds this")
+    options = parser.parse_args()
+    runner = Runner(options)
+    passed = failed = skipped = 0
+    for table in options.tables:
+        for case in read_table(table):
+            if options.filter not in case.title:
+                continue
+            name = f"{os.path.basename(table)}:{case.line} {case.title}"
+            result = runner.run(case)
+            if result is None:
+                passed += 1
+            elif isinstance(result, tuple):
+                skipped += 1
+                print(f"SKIP {name}: {result[1]}")
+            else:
+                failed += 1
+                print(f"FAIL {name}\n      {result}")
+    print(f"{passed} passed, {failed} failed, {skipped} skipped")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
