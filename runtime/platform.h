@@ -48,6 +48,12 @@ int platform_arg_count();
 Text platform_arg(int index); // 1 <= index <= platform_arg_count()
 Text platform_program_path();
 
+// The local time of day.
+struct LocalTime {
+    uint16_t hour, minute, second, milliseconds;
+};
+LocalTime platform_local_time();
+
 // Where the program's code was loaded; report addresses are given from it.
 uintptr_t platform_code_base();
 

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -166,6 +167,15 @@ Text platform_program_path() {
     if (n < 0) n = 0;
     path[n] = 0;
     return text_from(path);
+}
+
+LocalTime platform_local_time() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return {static_cast<uint16_t>(local.tm_hour), static_cast<uint16_t>(local.tm_min),
+            static_cast<uint16_t>(local.tm_sec), static_cast<uint16_t>(now.tv_nsec / 1000000)};
 }
 
 extern "C" char __executable_start;

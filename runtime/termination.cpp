@@ -24,3 +24,5 @@ void stop_program(int exit_code) {
 __attribute__((noinline)) void runtime_error(uint16_t number, const void* location) {
     end_with_report(number, location, CHECKRT_CALLER_FRAME());
 }
+
+__attribute__((noinline)) const void* this_place() { return __builtin_return_address(0); }
