@@ -1,0 +1,11 @@
+// The steps of a run, in the order main calls them; each may stop the program.
+#pragma once
+#include <cstdint>
+
+void read_input_grid();
+void read_model_answer();
+void check_output();
+void compare_grids();
+
+// Places cell (r, c) of the replayed grid; r and c lie inside the grid.
+void place_cell(int16_t r, int16_t c);
