@@ -25,7 +25,9 @@ VALUE is a sequence of double-quoted strings, each optionally followed by
 *COUNT to repeat it; escapes: \\r \\n \\t \\0 \\\\ \\" \\xHH. A string may hold
 {prog}, the full path of the program as the platform reports it.
 A line ending in a backslash goes on on the next line; # starts a comment
-line.
+line. File, fifo, dir and chmod lines before the first case are made for
+every case, before the case's own; a case's file of the same name replaces
+the shared one.
 """
 
 import argparse
@@ -90,6 +92,7 @@ class Case:
         self.line = line
         self.program = None
         self.files = []  # (kind, name, bytes or mode)
+        self.shared_files = []  # the table's, made unless the case has its own
         self.args = []
         self.stdin = b""
         self.stdout_to = None
@@ -104,6 +107,7 @@ class Case:
 def read_table(path):
     cases = []
     default_program = None
+    default_files = []
     current = None
     with open(path, encoding="latin-1") as f:
         raw = f.read().split("\n")
@@ -128,11 +132,22 @@ def read_table(path):
         if key == "case":
             current = Case(rest, number)
             current.program = default_program
+            current.shared_files = list(default_files)
             cases.append(current)
             continue
         if current is None:
             if key == "program":
                 default_program = rest
+                continue
+            shared = key.split(None, 1)
+            if shared[0] in ("file", "fifo"):
+                default_files.append((shared[0], shared[1], parse_value(rest, where)))
+                continue
+            if shared[0] == "dir" and not rest:
+                default_files.append(("dir", shared[1], None))
+                continue
+            if shared[0] == "chmod":
+                default_files.append(("chmod", shared[1], int(rest, 8)))
                 continue
             raise ValueError(f"{where}: line before the first case")
         words = key.split(None, 1)
@@ -165,6 +180,8 @@ def read_table(path):
         else:
             raise ValueError(f"{where}: unknown line {key!r}")
     for case in cases:
+        own = {name for kind, name, _ in case.files if kind != "chmod"}
+        case.files = [f for f in case.shared_files if f[1] not in own] + case.files
         if case.program is None or case.exit is None:
             raise ValueError(f"{path}:{case.line}: a case needs a program and an exit code")
     return cases
