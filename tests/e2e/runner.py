@@ -20,6 +20,10 @@ the lines after it until the next case give its parts:
   exit: N                    the expected exit code
   timeout: SECONDS           (default 20)
   only: posix|windows        run only on that platform
+  sanitizers: no             skip when CHECKKIT_SANITIZERS is set in the
+                             environment (a sanitized build): for cases that
+                             fault on purpose, whose signals the sanitizers
+                             take over
 
 VALUE is a sequence of double-quoted strings, each optionally followed by
 *COUNT to repeat it; escapes: \\r \\n \\t \\0 \\\\ \\" \\xHH. A string may hold
@@ -102,6 +106,7 @@ class Case:
         self.exit = None
         self.timeout = 20.0
         self.only = None
+        self.sanitizers = True
 
 
 def read_table(path):
@@ -177,6 +182,10 @@ def read_table(path):
             current.timeout = float(rest)
         elif key == "only":
             current.only = rest
+        elif key == "sanitizers":
+            if rest not in ("yes", "no"):
+                raise ValueError(f"{where}: sanitizers: takes yes or no")
+            current.sanitizers = rest == "yes"
         else:
             raise ValueError(f"{where}: unknown line {key!r}")
     for case in cases:
@@ -218,6 +227,8 @@ class Runner:
         ("skip", reason)."""
         if case.only and case.only != self.platform:
             return ("skip", f"only on {case.only}")
+        if not case.sanitizers and os.environ.get("CHECKKIT_SANITIZERS"):
+            return ("skip", "faults on purpose, and the sanitizers take over such faults")
         if case.as_user and os.geteuid() == 0 and self.platform != "posix":
             return ("skip", "dropping rights works only natively")
         program = self.program_path(case.program)
