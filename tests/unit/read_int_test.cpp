@@ -1,0 +1,36 @@
+// read_int: integer tokens between token blanks, with the status each leaves.
+#include "input_fixture.h"
+
+namespace {
+
+using ReadInt = ReadTable;
+TEST_P(ReadInt, ReadsTokens) { check_case(); }
+
+INSTANTIATE_TEST_SUITE_P(Tokens, ReadInt, ::testing::Values(
+    ReadCase{"12 34", "iie", "12 34 T"},
+    ReadCase{"12 34", "iii", "12 34 0!106"},
+    ReadCase{"\t\r\n 5\t\n-6\r", "iii", "5 -6 0"},
+    ReadCase{"$1F %101 &17 -$10 +7", "iiiii", "31 5 15 -16 7"},
+    ReadCase{"$FFFFFFFF 2147483647 -2147483648", "iii", "-1 2147483647 -2147483648"},
+    ReadCase{"2147483648 1", "iki", "0!106 k106 1"}));
+
+// Blanks before the end are no fault; no byte at all is.
+INSTANTIATE_TEST_SUITE_P(EndOfFile, ReadInt, ::testing::Values(
+    ReadCase{"", "i", "0!106"},
+    ReadCase{"  \r\n", "iki", "0 k0 0!106"},
+    ReadCase{"7", "i", "7"},
+    ReadCase{"7", "iki", "7 k0 0!106"},
+    ReadCase{"7 ", "iki", "7 k0 0"}));
+
+// A bad token is consumed up to the blank that ends it.
+INSTANTIATE_TEST_SUITE_P(BadTokens, ReadInt, ::testing::Values(
+    ReadCase{"12abc 7", "iki", "0!106 k106 7"},
+    ReadCase{"12abc 7", "iit", "0!106 0!106 []!106"},
+    ReadCase{"12abc\nx", "ikt", "0!106 k106 []"},
+    ReadCase{"1\x1a 2", "iki", "0!106 k106 2"},
+    ReadCase{"\x1a", "i", "0!106"},
+    ReadCase{"\x0c" "5 6", "iki", "0!106 k106 6"},
+    ReadCase{"5,6 7", "iki", "0!106 k106 7"},
+    ReadCase{std::string("5\0" "6 7", 5), "iki", "0!106 k106 7"}));
+
+} // namespace
