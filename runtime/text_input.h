@@ -6,20 +6,22 @@
 
 constexpr int input_buffer_size = 256;
 
+// Programs declare a TextInput in a procedure without an initializer, so it
+// starts closed and owning nothing, whatever its memory held before.
 struct TextInput {
     Text name;
-    bool open;
-    PlatformHandle handle;
-    HandleKind kind;
-    bool owns_handle;
+    bool open = false;
+    PlatformHandle handle = no_handle;
+    HandleKind kind = HandleKind::other;
+    bool owns_handle = false;
     uint8_t buffer[input_buffer_size];
-    int valid;    // bytes of the buffer that hold data
-    int position; // next byte to read
+    int valid = 0;    // bytes of the buffer that hold data
+    int position = 0; // next byte to read
     // A pipe cannot be rewound, so a look-ahead past its buffer keeps what it
     // read in a spill file; reads come from there until it is drained.
-    PlatformHandle spill;
-    bool has_spill;    // the spill file exists
-    bool spill_active; // reads come from the spill file
+    PlatformHandle spill = no_handle;
+    bool has_spill = false;    // the spill file exists
+    bool spill_active = false; // reads come from the spill file
 };
 
 // Open on the process's standard input from start-up to the end.
