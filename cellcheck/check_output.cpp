@@ -32,13 +32,24 @@ static void check_moves(TextInput& output, const Text& first_line) {
             write_file_fault(read_fault_tail);
             stop_program(1);
         }
-        if (!seek_eoln(output)) {
+        const bool line_clean = seek_eoln(output);
+        // A fault while looking at the rest of the line is a read fault too;
+        // left pending, it would silence every later line.
+        if (take_io_status() != 0) {
+            write_file_fault(read_fault_tail);
+            stop_program(1);
+        }
+        if (!line_clean) {
             write_text(line_extra_prefix);
             write_int(i + 1);
             write_text(line_extra_tail);
             end_line();
         }
         skip_line(output);
+        if (take_io_status() != 0) {
+            write_file_fault(read_fault_tail);
+            stop_program(1);
+        }
         if (r < 1 || r > row_count || c < 1 || c > column_count) {
             write_move(bad_move_prefix, r, c);
             stop_program(1);
@@ -74,10 +85,13 @@ void check_output() {
         end_line();
         stop_program(1);
     }
-    if (!seek_eof(output)) {
+    const bool clean_end = seek_eof(output);
+    // Every move is in: a fault past them only leaves the warning out, and
+    // must not silence the verdict.
+    if (take_io_status() == 0 && !clean_end) {
         write_text(file_extra);
         end_line();
     }
-    // Its status is not taken: the answer has been judged by now.
     close_input(output);
+    take_io_status();
 }
