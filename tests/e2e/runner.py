@@ -16,6 +16,9 @@ the lines after it until the next case give its parts:
   stdout-to: full|closed     standard output to /dev/full or a closed pipe
   as-user: nobody            run without root's rights; skipped if unable
   stdout: VALUE              the expected output bytes
+  stdout-match: REGEX        in place of stdout: a Python regular expression
+                             over bytes (the rest of the line, read as
+                             latin-1) that the whole output must match
   report: N                  after stdout, a runtime-error report for N
   exit: N                    the expected exit code
   timeout: SECONDS           (default 20)
@@ -102,6 +105,7 @@ class Case:
         self.stdout_to = None
         self.as_user = None
         self.stdout = b""
+        self.stdout_match = None
         self.report = None
         self.exit = None
         self.timeout = 20.0
@@ -174,6 +178,11 @@ def read_table(path):
             current.as_user = rest
         elif key == "stdout":
             current.stdout = parse_value(rest, where)
+        elif key == "stdout-match":
+            try:
+                current.stdout_match = re.compile(rest.encode("latin-1"), re.DOTALL)
+            except re.error as e:
+                raise ValueError(f"{where}: {e}")
         elif key == "report":
             current.report = int(rest)
         elif key == "exit":
@@ -291,7 +300,10 @@ class Runner:
                 problems.append(f"exit code {done.returncode}, expected {case.exit}")
             if self.platform == "posix" and done.stderr:
                 problems.append(f"wrote to standard error: {done.stderr[:200]!r}")
-            if case.report is None:
+            if case.stdout_match is not None:
+                if not case.stdout_match.fullmatch(got):
+                    problems.append(f"stdout {got[:600]!r}\n      does not match {case.stdout_match.pattern[:600]!r}")
+            elif case.report is None:
                 if got != expected:
                     problems.append(f"stdout {got[:600]!r}\n      expected {expected[:600]!r}")
             else:
