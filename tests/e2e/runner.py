@@ -23,6 +23,13 @@ the lines after it until the next case give its parts:
   exit: N                    the expected exit code
   timeout: SECONDS           (default 20)
   only: posix|windows        run only on that platform
+  stdin-via: pipe            standard input through a pipe closed behind
+                             the bytes (default: a file)
+  command-line: VALUE        Windows: the program's whole command line,
+                             exactly these bytes, given by a real process
+                             start (in place of args)
+  hold NAME                  Windows: another process holds file NAME open
+                             without sharing while the program runs
   sanitizers: no             skip when CHECKKIT_SANITIZERS is set in the
                              environment (a sanitized build): for cases that
                              fault on purpose, whose signals the sanitizers
@@ -111,6 +118,9 @@ class Case:
         self.timeout = 20.0
         self.only = None
         self.sanitizers = True
+        self.stdin_via = None
+        self.command_line = None
+        self.hold = None
 
 
 def read_table(path):
@@ -191,6 +201,14 @@ def read_table(path):
             current.timeout = float(rest)
         elif key == "only":
             current.only = rest
+        elif key == "stdin-via":
+            if rest != "pipe":
+                raise ValueError(f"{where}: stdin-via: takes pipe")
+            current.stdin_via = rest
+        elif key == "command-line":
+            current.command_line = parse_value(rest, where)
+        elif words[0] == "hold" and len(words) == 2 and not rest:
+            current.hold = words[1]
         elif key == "sanitizers":
             if rest not in ("yes", "no"):
                 raise ValueError(f"{where}: sanitizers: takes yes or no")
@@ -240,6 +258,14 @@ class Runner:
             return ("skip", "faults on purpose, and the sanitizers take over such faults")
         if case.as_user and os.geteuid() == 0 and self.platform != "posix":
             return ("skip", "dropping rights works only natively")
+        # A Windows parent is needed to give a command line as it is, to
+        # hold a file without sharing, to pass a Windows pipe or to see an
+        # exit code above 255 whole.
+        launched = self.platform == "windows" and (
+            case.command_line is not None or case.hold is not None or case.stdin_via == "pipe"
+        )
+        if self.platform != "windows" and (case.command_line is not None or case.hold is not None):
+            return ("skip", "needs a Windows process start")
         program = self.program_path(case.program)
         work = tempfile.mkdtemp(prefix="e2e-")
         writers = []
@@ -276,12 +302,29 @@ class Runner:
             stdin_path = os.path.join(work, ".stdin")
             with open(stdin_path, "wb") as f:
                 f.write(case.stdin)
+            command = self.wrapper + [program] + case.args
+            if launched:
+                line = case.command_line
+                if line is None:
+                    line = subprocess.list2cmdline([self.reported_path(program)] + case.args).encode("latin-1")
+                line = line.replace(b"{prog}", self.reported_path(program).encode("latin-1"))
+                with open(os.path.join(work, ".line"), "wb") as f:
+                    f.write(line)
+                command = self.wrapper + [
+                    self.program_path("winlaunch"),
+                    self.reported_path(program),
+                    ".line",
+                    ".exit",
+                    case.hold or "-",
+                    ".stdin" if case.stdin_via == "pipe" else "-",
+                ]
+            pipe_input = case.stdin_via == "pipe" and not launched
             with open(stdin_path, "rb") as stdin:
                 try:
                     done = subprocess.run(
-                        self.wrapper + [program] + case.args,
+                        command,
                         cwd=work,
-                        stdin=stdin,
+                        **({"input": case.stdin} if pipe_input else {"stdin": stdin}),
                         stdout=stdout_target,
                         stderr=subprocess.PIPE,
                         timeout=case.timeout,
@@ -289,6 +332,12 @@ class Runner:
                     )
                 except subprocess.TimeoutExpired:
                     return f"no end within {case.timeout} s"
+            if launched:
+                try:
+                    with open(os.path.join(work, ".exit")) as f:
+                        done.returncode = int(f.read())
+                except OSError:
+                    return f"the launcher failed: {done.stderr[:300]!r}"
             if case.stdout_to == "full":
                 stdout_target.close()
             elif case.stdout_to == "closed":
