@@ -29,7 +29,9 @@ the lines after it until the next case give its parts:
                              exactly these bytes, given by a real process
                              start (in place of args)
   hold NAME                  Windows: another process holds file NAME open
-                             without sharing while the program runs
+                             for reading while the program runs (allowing
+                             any sharing, so only the program's own share
+                             mode can make its open fail)
   sanitizers: no             skip when CHECKKIT_SANITIZERS is set in the
                              environment (a sanitized build): for cases that
                              fault on purpose, whose signals the sanitizers

@@ -5,9 +5,11 @@
 //
 // PROGRAM is started with the bytes of LINE_FILE, unchanged, as its whole
 // command line, and with this helper's standard output and error. Unless
-// HOLD_FILE is "-", that file is held open without sharing while the program
-// runs. Unless STDIN_FILE is "-", its bytes reach the program's standard
-// input through a pipe that is closed behind them. The program's full exit
+// HOLD_FILE is "-", that file is held open for reading while the program
+// runs; the holder allows every kind of sharing, so only the program's own
+// refusal to share can make its open fail. Unless STDIN_FILE is "-", its
+// bytes reach the program's standard input through a pipe that is closed
+// behind them. The program's full exit
 // code is written in decimal to EXIT_FILE; a Linux parent of wine would only
 // see its low 8 bits.
 #include <windows.h>
@@ -52,7 +54,8 @@ int main(int argc, char** argv) {
 
     HANDLE held = INVALID_HANDLE_VALUE;
     if (argv[4][0] != '-' || argv[4][1] != 0) {
-        held = CreateFileA(argv[4], GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        held = CreateFileA(argv[4], GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (held == INVALID_HANDLE_VALUE) return fail("holding the file");
     }
 
