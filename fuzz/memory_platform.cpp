@@ -1,0 +1,182 @@
+#include "memory_platform.h"
+
+#include <cstring>
+
+#include "fault_handler.h"
+
+MemoryPlatform memory;
+
+namespace {
+
+constexpr PlatformHandle data_handle = 3;
+constexpr PlatformHandle spill_handle = 4;
+
+int file_position; // of the data file
+bool data_open;
+
+// The spill file behaves like a disk file: writes land at the position and
+// extend it.
+uint8_t spill[max_data + 512];
+int spill_length;
+int spill_position;
+bool spill_open;
+
+// Between 1 and `wanted` bytes, varied by the seed and the call number, so
+// that blocks and partial reads end in many places.
+int chunk(int wanted) {
+    if (memory.chunk_seed == 0) return wanted;
+    int n = 1 + (memory.chunk_seed * (memory.reads + 7) * 31) % 300;
+    return n < wanted ? n : wanted;
+}
+
+} // namespace
+
+void reset_memory_platform(const uint8_t* data, int length, HandleKind kind, uint8_t chunk_seed,
+                           int failing_read, int capacity) {
+    memory.data = data;
+    memory.length = length;
+    memory.kind = kind;
+    memory.chunk_seed = chunk_seed;
+    memory.failing_read = failing_read;
+    memory.fault_fired = false;
+    memory.reads = 0;
+    memory.writes = 0;
+    memory.sunk = 0;
+    memory.capacity = capacity;
+    memory.exit_code = -1;
+    file_position = 0;
+    data_open = false;
+    spill_length = spill_position = 0;
+    spill_open = false;
+}
+
+void install_fault_handler() {}
+void remove_fault_handler() {}
+
+void platform_start(int, char**) {}
+PlatformHandle platform_standard_input() { return 0; }
+PlatformHandle platform_standard_output() { return 1; }
+bool platform_is_standard_handle(PlatformHandle handle) { return handle >= 0 && handle <= 2; }
+uint8_t platform_directory_separator() { return '/'; }
+
+uint16_t platform_open_read(const Text& name, PlatformHandle* handle) {
+    *handle = no_handle;
+    if (name.length == 4 && memcmp(name.bytes, "data", 4) == 0) {
+        data_open = true;
+        file_position = 0;
+        *handle = data_handle;
+        return 0;
+    }
+    return 2;
+}
+
+void platform_close(PlatformHandle handle) {
+    if (handle == data_handle) data_open = false;
+    if (handle == spill_handle) spill_open = false;
+}
+
+HandleKind platform_handle_kind(PlatformHandle handle) {
+    return handle == data_handle ? memory.kind : HandleKind::other;
+}
+
+uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* got) {
+    *got = 0;
+    ++memory.reads;
+    if (size <= 0 || size > 256) __builtin_trap(); // no read is larger than a block
+    if (handle == spill_handle) {
+        if (!spill_open) __builtin_trap();
+        int n = spill_length - spill_position;
+        if (n > size) n = size;
+        memcpy(buffer, spill + spill_position, static_cast<size_t>(n));
+        spill_position += n;
+        *got = n;
+        return 0;
+    }
+    if (handle != data_handle) return 0; // standard input is empty
+    if (!data_open) __builtin_trap();
+    if (memory.reads == memory.failing_read) {
+        memory.fault_fired = true;
+        return injected_read_fault;
+    }
+    int n = memory.length - file_position;
+    if (n > chunk(size)) n = chunk(size);
+    memcpy(buffer, memory.data + file_position, static_cast<size_t>(n));
+    file_position += n;
+    *got = n;
+    return 0;
+}
+
+uint16_t platform_write(PlatformHandle handle, const uint8_t* bytes, int size, int* accepted) {
+    *accepted = 0;
+    ++memory.writes;
+    if (handle == spill_handle) {
+        if (!spill_open || spill_position + size > static_cast<int>(sizeof spill)) __builtin_trap();
+        memcpy(spill + spill_position, bytes, static_cast<size_t>(size));
+        spill_position += size;
+        if (spill_position > spill_length) spill_length = spill_position;
+        *accepted = size;
+        return 0;
+    }
+    if (handle != 1) __builtin_trap();
+    int room = memory.capacity - memory.sunk;
+    int n = size < room ? size : room;
+    // Some writes take only part of what they are given.
+    if (memory.chunk_seed % 5 == 1 && n > 3) n = n / 2;
+    if (n < 0) n = 0;
+    memcpy(memory.sink + memory.sunk, bytes, static_cast<size_t>(n));
+    memory.sunk += n;
+    *accepted = n;
+    return 0;
+}
+
+uint16_t platform_tell(PlatformHandle handle, int64_t* position) {
+    if (handle == spill_handle) {
+        *position = spill_position;
+        return 0;
+    }
+    if (handle == data_handle && memory.kind == HandleKind::disk_file) {
+        *position = file_position;
+        return 0;
+    }
+    return 87; // a pipe has no position
+}
+
+uint16_t platform_seek(PlatformHandle handle, int64_t position) {
+    if (handle == spill_handle) {
+        if (position < 0 || position > spill_length) __builtin_trap();
+        spill_position = static_cast<int>(position);
+        return 0;
+    }
+    if (handle == data_handle && memory.kind == HandleKind::disk_file) {
+        if (position < 0 || position > memory.length) __builtin_trap();
+        file_position = static_cast<int>(position);
+        return 0;
+    }
+    return 87;
+}
+
+uint16_t platform_open_spill(PlatformHandle* handle) {
+    if (spill_open) __builtin_trap(); // one spill per input at a time
+    spill_open = true;
+    spill_length = spill_position = 0;
+    *handle = spill_handle;
+    return 0;
+}
+
+uint16_t platform_truncate(PlatformHandle handle) {
+    if (handle != spill_handle) __builtin_trap();
+    spill_length = spill_position = 0;
+    return 0;
+}
+
+int platform_arg_count() { return 0; }
+Text platform_arg(int) { return text_from(""); }
+Text platform_program_path() { return text_from("fuzz"); }
+LocalTime platform_local_time() { return {0, 0, 0, 0}; }
+uintptr_t platform_code_base() { return 0; }
+
+void platform_exit(uint16_t code) {
+    memory.exit_code = code;
+    if (memory.exit_jump == nullptr) __builtin_trap();
+    longjmp(*memory.exit_jump, 1);
+}
