@@ -7,21 +7,25 @@
 #include <unistd.h>
 
 #include "checkrt.h"
+#include "platform.h"
 #include "time_of_day.h"
 #include "write_real.h"
 
 namespace {
 
-// What write_real puts on standard output, caught in a temporary file.
+// What write_real puts on standard output, caught in a temporary file. The
+// platform takes its standard handles afresh after each redirection.
 std::string written(long double value, int width, int decimals) {
     fflush(stdout);
     FILE* capture = tmpfile();
     int saved = dup(STDOUT_FILENO);
     dup2(fileno(capture), STDOUT_FILENO);
+    platform_start(0, nullptr);
     write_real(value, width, decimals);
     flush_output();
     dup2(saved, STDOUT_FILENO);
     close(saved);
+    platform_start(0, nullptr);
     EXPECT_EQ(take_io_status(), 0);
     std::string bytes;
     rewind(capture);
