@@ -178,14 +178,11 @@ void on_fault(int signal, siginfo_t* info, void* context) {
 
     // The walk reads only frames on the program's mapped stack. After an
     // overflow the stack pointer may lie below it, and without the map
-    // nothing tells how far down it is mapped.
-    uintptr_t frame = at.frame;
-    uintptr_t low = at.stack;
-    if (stack_low > low) low = stack_low;
-    if (number == 202 && stack_low == 0) frame = 0;
-    if (low == 0) frame = 0;
-    end_with_report(number, reinterpret_cast<const void*>(at.instruction), reinterpret_cast<void* const*>(frame),
-                    low != 0 ? low : UINTPTR_MAX);
+    // nothing tells how far down it is mapped: then no frame is walked.
+    const uintptr_t low = at.stack > stack_low ? at.stack : stack_low;
+    const bool walk = low != 0 && !(number == 202 && stack_low == 0);
+    end_with_report(number, reinterpret_cast<const void*>(at.instruction),
+                    walk ? reinterpret_cast<void* const*>(at.frame) : nullptr, low);
 }
 
 } // namespace
