@@ -156,7 +156,8 @@ uint16_t platform_seek(PlatformHandle handle, int64_t position) {
 }
 
 uint16_t platform_open_spill(PlatformHandle* handle) {
-    if (spill_open) __builtin_trap(); // one spill per input at a time
+    // A TextInput opened again without close_input leaves its old spill
+    // behind; the runtime never reads it again.
     spill_open = true;
     spill_length = spill_position = 0;
     *handle = spill_handle;

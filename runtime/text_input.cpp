@@ -84,8 +84,9 @@ void attach_input(TextInput& input, PlatformHandle handle) {
     input.open = true;
 }
 
+// The TextInput may be a fresh local whose fields hold garbage, so nothing in
+// it is read before it is reset; close_input is what releases its handles.
 void open_input(TextInput& input, const Text& name) {
-    if (input.has_spill) platform_close(input.spill);
     input = TextInput{};
     input.name = name;
     input.handle = no_handle;
