@@ -1,18 +1,18 @@
 #include "checkrt.h"
+#include "fast_passes.h"
 #include "messages.h"
-#include "passes.h"
 #include "path_data.h"
 #include "phases.h"
 
 void check_path() {
-    const int16_t repeated = repeat_pass();
+    const int16_t repeated = fast_repeat_pass();
     if (repeated != 0) {
         write_text(repeated_point);
         write_int(path[repeated]);
         end_line();
         stop_program(1);
     }
-    const EdgePair pair = crossing_pass();
+    const EdgePair pair = fast_crossing_pass();
     if (pair.first != 0) {
         const int n = point_count;
         write_text(crossing_start);

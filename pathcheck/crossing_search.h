@@ -1,0 +1,16 @@
+// The first reported pair of edges by a sub-quadratic search over the loaded
+// edge table, with the brute force run alongside.
+#pragma once
+#include <cstdint>
+
+#include "passes.h"
+
+// Below this many points the brute force alone is faster.
+constexpr int search_threshold = 1000;
+
+// Pair tests of the brute force granted for each sweep event.
+constexpr int64_t guard_tests_per_event = 250;
+
+// The same pair as the literal loop; the edge table must be loaded. With
+// `guard_tests` 0 the brute force never gets a turn.
+EdgePair crossing_search(int64_t guard_tests = guard_tests_per_event);

@@ -1,0 +1,121 @@
+#include "crossing_sweep.h"
+
+#include <algorithm>
+
+#include "edge_table.h"
+#include "status_tree.h"
+
+// The sweep line is tilted a little, so points come in (x, then y) order and
+// an upright edge needs no special case. An edge enters at its smaller end
+// and leaves at its larger end; at one point every entry comes before every
+// exit, so that edges touching there are still both present. Every pair of
+// edges that becomes adjacent is put to the loop's own predicate, so a pair
+// is only ever reported when the loop would report it.
+
+namespace {
+
+uint64_t point_order[max_points + 1]; // (x, y, position), sortable as one number
+int point_rank[max_points + 1];       // by position: index of its place among distinct points
+int start_rank[max_points + 1];       // by edge
+int end_rank[max_points + 1];
+int16_t start_x[max_points + 1], start_y[max_points + 1];
+int16_t end_x[max_points + 1], end_y[max_points + 1];
+int16_t entry_order[max_points + 1]; // edges by start_rank
+int16_t exit_order[max_points + 1];  // edges by end_rank
+int rank_count[max_points + 2];
+
+int sign(int64_t value) { return (value > 0) - (value < 0); }
+
+// Twice the signed area of (a, b, c): positive when c lies left of a->b.
+int64_t orientation(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_t cy) {
+    return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+}
+
+// Where the entering `edge` goes against the present edge `other`. While
+// `other` is present the start of `edge` lies between its ends in sweep
+// order, so orientation 0 means the start lies on `other`.
+int place_edge(int edge, int other) {
+    const int64_t sx = start_x[edge], sy = start_y[edge];
+    const int side = sign(orientation(start_x[other], start_y[other], end_x[other], end_y[other], sx, sy));
+    if (side != 0) return side;
+    if (edge_pair_reported(edge, other)) return 0;
+    // Not reported, so the two follow each other on the path and meet in
+    // this point, an end of both: the directions of the far ends order them.
+    int turn;
+    if (start_x[other] == sx && start_y[other] == sy)
+        turn = sign(orientation(sx, sy, end_x[other], end_y[other], end_x[edge], end_y[edge]));
+    else
+        turn = sign(orientation(start_x[other], start_y[other], sx, sy, end_x[edge], end_y[edge]));
+    return turn != 0 ? turn : 1;
+}
+
+void sort_by_rank(const int* rank_of, int16_t* order, int n, int ranks) {
+    std::fill(rank_count, rank_count + ranks + 1, 0);
+    for (int k = 1; k <= n; ++k) ++rank_count[rank_of[k] + 1];
+    for (int r = 1; r <= ranks; ++r) rank_count[r] += rank_count[r - 1];
+    for (int k = 1; k <= n; ++k) order[rank_count[rank_of[k]]++] = static_cast<int16_t>(k);
+}
+
+} // namespace
+
+void sweep_prepare() {
+    const int n = edge_count;
+    for (int k = 1; k <= n; ++k)
+        point_order[k] = static_cast<uint64_t>(static_cast<uint16_t>(edge_x[k] ^ 0x8000)) << 32 |
+                         static_cast<uint64_t>(static_cast<uint16_t>(edge_y[k] ^ 0x8000)) << 16 |
+                         static_cast<uint64_t>(k);
+    std::sort(point_order + 1, point_order + n + 1);
+    int ranks = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (k == 1 || point_order[k] >> 16 != point_order[k - 1] >> 16) ++ranks;
+        point_rank[point_order[k] & 0xFFFF] = ranks - 1;
+    }
+    for (int k = 1; k <= n; ++k) {
+        const int a = k, b = k % n + 1;
+        const bool forward = point_rank[a] <= point_rank[b];
+        const int first = forward ? a : b, second = forward ? b : a;
+        start_rank[k] = point_rank[first];
+        end_rank[k] = point_rank[second];
+        start_x[k] = edge_x[first];
+        start_y[k] = edge_y[first];
+        end_x[k] = edge_x[second];
+        end_y[k] = edge_y[second];
+    }
+    sort_by_rank(start_rank, entry_order, n, ranks);
+    sort_by_rank(end_rank, exit_order, n, ranks);
+}
+
+bool sweep_finds_pair(int red_last, int window_first, int window_last, int64_t& events) {
+    const int n = edge_count;
+    status_clear();
+    int entered = 0, exited = 0;
+    int64_t handled = 0;
+    bool found = false;
+    while (exited < n) {
+        const bool entry = entered < n && start_rank[entry_order[entered]] <= end_rank[exit_order[exited]];
+        const int edge = entry ? entry_order[entered++] : exit_order[exited++];
+        if (edge > red_last && (edge < window_first || edge > window_last)) continue;
+        ++handled;
+        if (entry) {
+            if (!status_insert(edge, place_edge)) {
+                found = true;
+                break;
+            }
+            const int below = status_below(edge), above = status_above(edge);
+            if ((below != 0 && edge_pair_reported(below, edge)) ||
+                (above != 0 && edge_pair_reported(edge, above))) {
+                found = true;
+                break;
+            }
+        } else {
+            const int below = status_below(edge), above = status_above(edge);
+            status_remove(edge);
+            if (below != 0 && above != 0 && edge_pair_reported(below, above)) {
+                found = true;
+                break;
+            }
+        }
+    }
+    events += handled;
+    return found;
+}

@@ -1,0 +1,41 @@
+#include "edge_table.h"
+
+#include "passes.h"
+#include "segments.h"
+
+int16_t edge_count;
+int16_t edge_x[max_points + 2];
+int16_t edge_y[max_points + 2];
+int16_t box_low_x[max_points + 1];
+int16_t box_high_x[max_points + 1];
+int16_t box_low_y[max_points + 1];
+int16_t box_high_y[max_points + 1];
+
+namespace {
+
+int16_t smaller(int16_t a, int16_t b) { return a < b ? a : b; }
+int16_t larger(int16_t a, int16_t b) { return a < b ? b : a; }
+
+} // namespace
+
+void load_edge_table() {
+    const int n = point_count < 0 ? 0 : point_count;
+    edge_count = static_cast<int16_t>(n);
+    for (int k = 1; k <= n; ++k) {
+        edge_x[k] = point_x[path[k]];
+        edge_y[k] = point_y[path[k]];
+    }
+    edge_x[n + 1] = edge_x[1];
+    edge_y[n + 1] = edge_y[1];
+    for (int k = 1; k <= n; ++k) {
+        box_low_x[k] = smaller(edge_x[k], edge_x[k + 1]);
+        box_high_x[k] = larger(edge_x[k], edge_x[k + 1]);
+        box_low_y[k] = smaller(edge_y[k], edge_y[k + 1]);
+        box_high_y[k] = larger(edge_y[k], edge_y[k + 1]);
+    }
+}
+
+bool edges_reported(int low, int high) {
+    return segments_cross(static_cast<int16_t>(low), static_cast<int16_t>(low + 1),
+                          static_cast<int16_t>(high), edge_end(high, edge_count));
+}

@@ -1,0 +1,27 @@
+#include "fast_passes.h"
+
+#include "path_data.h"
+
+namespace {
+
+// first_position[k]: the lowest position holding point k so far, 0 for none.
+int16_t first_position[max_points + 1];
+
+} // namespace
+
+// A number that recurs belongs to the first position it was seen at; the
+// answer is the lowest such first position.
+int16_t fast_repeat_pass() {
+    const int n = point_count;
+    int lowest = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int16_t first = first_position[path[i]];
+        if (first == 0)
+            first_position[path[i]] = static_cast<int16_t>(i);
+        else if (lowest == 0 || first < lowest)
+            lowest = first;
+    }
+    // Leave the table clear for another call.
+    for (int i = 1; i <= n; ++i) first_position[path[i]] = 0;
+    return static_cast<int16_t>(lowest);
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "box_scan.h"
+#include "crossing_search.h"
+#include "edge_table.h"
+#include "fast_passes.h"
+#include "path_data.h"
+#include "path_generator.h"
+
+namespace {
+
+bool same(EdgePair a, EdgePair b) { return a.first == b.first && (a.first == 0 || a.second == b.second); }
+
+std::string text(EdgePair pair) { return "(" + std::to_string(pair.first) + ", " + std::to_string(pair.second) + ")"; }
+
+// Every fast form against the literal loop on the tables as they are: the
+// brute force, the search with and without the brute force alongside, and
+// the pass the program calls. Returns whether a pair was found.
+bool expect_same_pair() {
+    const EdgePair expected = crossing_pass();
+    load_edge_table();
+    const EdgePair scanned = box_scan();
+    const EdgePair searched = crossing_search(0);
+    const EdgePair guarded = crossing_search();
+    const EdgePair program = fast_crossing_pass();
+    EXPECT_TRUE(same(scanned, expected)) << "brute force " << text(scanned) << ", loop " << text(expected) << "\n"
+                                         << describe_path();
+    EXPECT_TRUE(same(searched, expected)) << "search " << text(searched) << ", loop " << text(expected) << "\n"
+                                          << describe_path();
+    EXPECT_TRUE(same(guarded, expected)) << "guarded search " << text(guarded) << ", loop " << text(expected)
+                                         << "\n"
+                                         << describe_path();
+    EXPECT_TRUE(same(program, expected)) << "program's pass " << text(program) << ", loop " << text(expected)
+                                         << "\n"
+                                         << describe_path();
+    return expected.first != 0;
+}
+
+} // namespace
+
+// Small grids make equal points, collinear runs, T contacts and overlaps
+// common; the shapes keep many paths simple or nearly so.
+TEST(CrossingPass, SameFirstPairOnSmallGrids) {
+    Random random{2};
+    const int64_t instances = 50000 * instance_scale;
+    int64_t clean = 0;
+    for (int64_t t = 0; t < instances && !HasFailure(); ++t) {
+        const int n = random.between(1, 40);
+        const int grid = random.between(1, 12);
+        generate_small_path(random, n, grid);
+        clean += !expect_same_pair();
+    }
+    std::printf("%lld small instances, %lld without a reported pair\n", static_cast<long long>(instances),
+                static_cast<long long>(clean));
+    EXPECT_GT(clean, instances / 20);
+}
+
+// Long simple outlines, clean or with one late fault or a final tangle.
+TEST(CrossingPass, SameFirstPairOnLargePaths) {
+    Random random{3};
+    const int64_t instances = 12 * instance_scale;
+    int64_t clean = 0;
+    for (int64_t t = 0; t < instances && !HasFailure(); ++t) {
+        generate_large_path(random, random.between(1000, 4000));
+        clean += !expect_same_pair();
+    }
+    std::printf("%lld large instances, %lld without a reported pair\n", static_cast<long long>(instances),
+                static_cast<long long>(clean));
+}
