@@ -23,7 +23,8 @@ bool in_step;     // the model and the runtime still read the same bytes
 bool output_in_step; // and their standard output still agrees
 
 [[noreturn]] void fail(const char* what, int step) {
-    fprintf(stderr, "fuzz_reader: %s (operation %d)\n", what, step);
+    fprintf(stderr, "fuzz_reader: %s (operation %d; position %d of %d, %d reads)\n", what, step, input.position,
+            input.valid, memory.reads);
     abort();
 }
 

@@ -48,7 +48,9 @@ bool seek_eof(TextInput& input) {
         PlatformHandle seekable = input.spill_active ? input.spill : input.handle;
         if (platform_seek(seekable, block_start) == 0) {
             refill(input, false);
-            input.position = noted_position;
+            // A refill that failed (or came back shorter) leaves the buffer
+            // empty; the read position must stay inside it.
+            if (noted_position <= input.valid) input.position = noted_position;
         }
     }
     return at_end;
