@@ -22,7 +22,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 # folder's own.
 find_program(CHECKKIT_WINE wine)
 if(CHECKKIT_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR
-      env WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml=" WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix
-      ${CHECKKIT_WINE})
+  get_filename_component(checkkit_wine_run ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/wine-run.sh ABSOLUTE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix ${checkkit_wine_run})
 endif()
