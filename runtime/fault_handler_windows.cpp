@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include "error_report.h"
+#include "fpu_settings.h"
+#include "x86_instruction.h"
 
 namespace {
 
@@ -28,21 +30,83 @@ constexpr Fault faults[] = {
     {STATUS_SINGLE_STEP, 217, false},
 };
 
-// SSE arithmetic on x64 may arrive as one "multiple traps" exception; the
-// raised and unmasked flags of MXCSR tell which condition it was.
-uint16_t sse_fault_number(DWORD mxcsr) {
-    DWORD raised = mxcsr & 0x3F & ~((mxcsr >> 7) & 0x3F);
+// The exception code alone does not always tell the condition: SSE faults
+// may arrive as "multiple traps", and wine names a denormal operand an
+// underflow. A flag that is raised and not masked can only come from the
+// faulting instruction, since it would have trapped at once before; the
+// conditions found before the operation (invalid, denormal, division by
+// zero) rank above those found after it.
+uint16_t floating_point_number(uint32_t raised) {
+    if (raised & 0x40) return 207; // x87 stack fault
     if (raised & 0x01) return 207; // invalid operation
+    if (raised & 0x02) return 216; // denormal operand
     if (raised & 0x04) return 200; // division by zero
     if (raised & 0x08) return 205; // overflow
     if (raised & 0x10) return 206; // underflow
-    if (raised & 0x02) return 216; // denormal operand
-    return 207;
+    return 0;
 }
 
-void reset_floating_point() {
-    // FPU-RESET: call the start-up floating-point settings here once the
-    // runtime has them.
+uint16_t floating_point_fault(const CONTEXT* context) {
+    const DWORD mxcsr = context->MxCsr;
+    uint16_t number = floating_point_number(mxcsr & 0x3F & ~(mxcsr >> 7));
+    if (number != 0) return number;
+    const XMM_SAVE_AREA32& x87 = context->FltSave;
+    const uint32_t pending = x87.StatusWord & 0x3F & ~x87.ControlWord;
+    // A stack fault is an invalid operation with the stack flag beside it.
+    return floating_point_number(pending | (pending & 0x01 ? x87.StatusWord & 0x40 : 0));
+}
+
+// Reads memory that may not be there without faulting again.
+bool read_memory(uintptr_t address, void* to, size_t size) {
+    SIZE_T got = 0;
+    return ReadProcessMemory(GetCurrentProcess(), reinterpret_cast<const void*>(address), to, size, &got) &&
+           got == size;
+}
+
+// A quotient too large for its register faults like a division by zero on
+// some systems (wine among them); the divisor tells the two apart.
+bool divisor_is_zero(const CONTEXT* context) {
+    uint8_t code[32] = {};
+    // The instruction's bytes, as many of its 15 as can be read.
+    for (int k = 0; k < 15; ++k)
+        if (!read_memory(context->Rip + k, code + k, 1)) break;
+    const uint64_t registers[16] = {context->Rax, context->Rcx, context->Rdx, context->Rbx,
+                                    context->Rsp, context->Rbp, context->Rsi, context->Rdi,
+                                    context->R8,  context->R9,  context->R10, context->R11,
+                                    context->R12, context->R13, context->R14, context->R15};
+    DivisorPlace place;
+    if (!find_divisor(code, context->Rip, registers, &place)) return true;
+    uint64_t divisor = 0;
+    if (place.in_memory) {
+        if (!read_memory(place.address, &divisor, static_cast<size_t>(place.size))) return true;
+    } else {
+        divisor = registers[place.register_number] >> (place.high_byte ? 8 : 0);
+        if (place.size < 8) divisor &= (uint64_t{1} << (8 * place.size)) - 1;
+    }
+    return divisor == 0;
+}
+
+// Room on the stack that is kept for the handler when the stack overflows.
+constexpr ULONG handler_stack = 64 * 1024;
+
+// Asks that the stack overflow be raised with `handler_stack` bytes still
+// free. Windows commits a stack as it grows and honours the guarantee at its
+// moving guard page. Where the whole stack is committed from the start, as
+// under wine, only the fixed guard page at its end would ever fault, too
+// close to the end for the handler; a guard page of our own at the
+// guarantee's edge faults in time. Over stack not yet committed the
+// protection change fails, which is harmless.
+void keep_stack_for_handler() {
+    ULONG guarantee = handler_stack;
+    if (!SetThreadStackGuarantee(&guarantee)) return;
+    MEMORY_BASIC_INFORMATION stack;
+    if (VirtualQuery(&stack, &stack, sizeof stack) == 0) return;
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    auto* edge = static_cast<uint8_t*>(stack.AllocationBase) + handler_stack;
+    if (edge + system.dwPageSize >= reinterpret_cast<uint8_t*>(&stack)) return;
+    DWORD old_protection;
+    VirtualProtect(edge, system.dwPageSize, PAGE_READWRITE | PAGE_GUARD, &old_protection);
 }
 
 LONG WINAPI fault_filter(EXCEPTION_POINTERS* info) {
@@ -57,11 +121,16 @@ LONG WINAPI fault_filter(EXCEPTION_POINTERS* info) {
         }
     }
     if (exception == STATUS_FLOAT_MULTIPLE_TRAPS || exception == STATUS_FLOAT_MULTIPLE_FAULTS) {
-        number = sse_fault_number(context->MxCsr);
+        number = 207;
         floating_point = true;
     }
+    if (floating_point) {
+        const uint16_t found = floating_point_fault(context);
+        if (found != 0) number = found;
+        reset_fpu();
+    }
+    if (exception == STATUS_INTEGER_DIVIDE_BY_ZERO && !divisor_is_zero(context)) number = 215;
     if (number == 0) return EXCEPTION_CONTINUE_SEARCH;
-    if (floating_point) reset_floating_point();
     end_with_report(number, reinterpret_cast<const void*>(context->Rip),
                     reinterpret_cast<void* const*>(context->Rbp), static_cast<uintptr_t>(context->Rsp));
 }
@@ -70,7 +139,8 @@ LONG WINAPI fault_filter(EXCEPTION_POINTERS* info) {
 
 void install_fault_handler() {
     previous_filter = SetUnhandledExceptionFilter(fault_filter);
-    reset_floating_point();
+    keep_stack_for_handler();
+    reset_fpu();
 }
 
 void remove_fault_handler() { SetUnhandledExceptionFilter(previous_filter); }
