@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the kit for Windows with mingw-w64 into build-windows/ (or the
+# folder given) and runs its unit and end-to-end tests under wine.
+#   bash tests/windows/run.sh [BUILD_FOLDER]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+dir=${1:-$root/build-windows}
+jobs=$(nproc)
+
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+      -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+# Also makes the wine prefix, once per build folder.
+cmake --build "$dir" -j "$jobs"
+
+export WINEPREFIX="$dir/wine-prefix"
+# The prefix's wine server and services end with the tests, not a minute later.
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+ctest --test-dir "$dir" --output-on-failure -j "$jobs"
