@@ -18,11 +18,24 @@ uint64_t point_order[max_points + 1]; // (x, y, position), sortable as one numbe
 int point_rank[max_points + 1];       // by position: index of its place among distinct points
 int start_rank[max_points + 1];       // by edge
 int end_rank[max_points + 1];
-int16_t start_x[max_points + 1], start_y[max_points + 1];
-int16_t end_x[max_points + 1], end_y[max_points + 1];
+// An edge's ends in sweep order, side by side for the comparisons.
+struct SweepEdge {
+    int16_t start_x, start_y, end_x, end_y;
+};
+SweepEdge ends[max_points + 1];
 int16_t entry_order[max_points + 1]; // edges by start_rank
 int16_t exit_order[max_points + 1];  // edges by end_rank
 int rank_count[max_points + 2];
+int found_high; // the higher edge of the pair the sweep stopped at
+
+int higher(int a, int b) { return a < b ? b : a; }
+
+// The loop's predicate on two edges; remembers a reported pair.
+bool reported(int a, int b) {
+    if (!edge_pair_reported(a, b)) return false;
+    found_high = higher(a, b);
+    return true;
+}
 
 int sign(int64_t value) { return (value > 0) - (value < 0); }
 
@@ -35,17 +48,19 @@ int64_t orientation(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, 
 // `other` is present the start of `edge` lies between its ends in sweep
 // order, so orientation 0 means the start lies on `other`.
 int place_edge(int edge, int other) {
-    const int64_t sx = start_x[edge], sy = start_y[edge];
-    const int side = sign(orientation(start_x[other], start_y[other], end_x[other], end_y[other], sx, sy));
+    const SweepEdge& e = ends[edge];
+    const SweepEdge& o = ends[other];
+    const int64_t sx = e.start_x, sy = e.start_y;
+    const int side = sign(orientation(o.start_x, o.start_y, o.end_x, o.end_y, sx, sy));
     if (side != 0) return side;
-    if (edge_pair_reported(edge, other)) return 0;
+    if (reported(edge, other)) return 0;
     // Not reported, so the two follow each other on the path and meet in
     // this point, an end of both: the directions of the far ends order them.
     int turn;
-    if (start_x[other] == sx && start_y[other] == sy)
-        turn = sign(orientation(sx, sy, end_x[other], end_y[other], end_x[edge], end_y[edge]));
+    if (o.start_x == sx && o.start_y == sy)
+        turn = sign(orientation(sx, sy, o.end_x, o.end_y, e.end_x, e.end_y));
     else
-        turn = sign(orientation(start_x[other], start_y[other], sx, sy, end_x[edge], end_y[edge]));
+        turn = sign(orientation(o.start_x, o.start_y, sx, sy, e.end_x, e.end_y));
     return turn != 0 ? turn : 1;
 }
 
@@ -76,21 +91,19 @@ void sweep_prepare() {
         const int first = forward ? a : b, second = forward ? b : a;
         start_rank[k] = point_rank[first];
         end_rank[k] = point_rank[second];
-        start_x[k] = edge_x[first];
-        start_y[k] = edge_y[first];
-        end_x[k] = edge_x[second];
-        end_y[k] = edge_y[second];
+        ends[k] = SweepEdge{edge_x[first], edge_y[first], edge_x[second], edge_y[second]};
     }
     sort_by_rank(start_rank, entry_order, n, ranks);
     sort_by_rank(end_rank, exit_order, n, ranks);
 }
 
-bool sweep_finds_pair(int red_last, int window_first, int window_last, int64_t& events) {
+int sweep_finds_pair(int red_last, int window_first, int window_last, int64_t& events) {
     const int n = edge_count;
     status_clear();
     int entered = 0, exited = 0;
     int64_t handled = 0;
     bool found = false;
+    found_high = 0;
     while (exited < n) {
         const bool entry = entered < n && start_rank[entry_order[entered]] <= end_rank[exit_order[exited]];
         const int edge = entry ? entry_order[entered++] : exit_order[exited++];
@@ -102,20 +115,19 @@ bool sweep_finds_pair(int red_last, int window_first, int window_last, int64_t& 
                 break;
             }
             const int below = status_below(edge), above = status_above(edge);
-            if ((below != 0 && edge_pair_reported(below, edge)) ||
-                (above != 0 && edge_pair_reported(edge, above))) {
+            if ((below != 0 && reported(below, edge)) || (above != 0 && reported(edge, above))) {
                 found = true;
                 break;
             }
         } else {
             const int below = status_below(edge), above = status_above(edge);
             status_remove(edge);
-            if (below != 0 && above != 0 && edge_pair_reported(below, above)) {
+            if (below != 0 && above != 0 && reported(below, above)) {
                 found = true;
                 break;
             }
         }
     }
     events += handled;
-    return found;
+    return found ? found_high : 0;
 }

@@ -36,6 +36,6 @@ void load_edge_table() {
 }
 
 bool edges_reported(int low, int high) {
-    return segments_cross(static_cast<int16_t>(low), static_cast<int16_t>(low + 1),
+    return !edges_apart(low, high) && segments_cross(static_cast<int16_t>(low), static_cast<int16_t>(low + 1),
                           static_cast<int16_t>(high), edge_end(high, edge_count));
 }

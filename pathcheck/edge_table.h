@@ -20,8 +20,22 @@ extern int16_t box_high_y[max_points + 1];
 void load_edge_table();
 
 // Edges `low` < `high` are reported by the literal loop: the same predicate,
-// on the same positions.
+// on the same positions, behind the exact reject of edges_apart.
 bool edges_reported(int low, int high);
+
+// True only when edges a and b share no point: the ends of one lie strictly
+// on one side of the other's line. A cheap exact reject before the
+// predicate, from the path-ordered coordinates.
+inline bool edges_apart(int a, int b) {
+    const int64_t ax = edge_x[a], ay = edge_y[a], bx = edge_x[a + 1] - ax, by = edge_y[a + 1] - ay;
+    const int64_t cx = edge_x[b], cy = edge_y[b], dx = edge_x[b + 1] - cx, dy = edge_y[b + 1] - cy;
+    const int64_t c_side = bx * (cy - ay) - by * (cx - ax);
+    const int64_t d_side = bx * (cy + dy - ay) - by * (cx + dx - ax);
+    if ((c_side > 0 && d_side > 0) || (c_side < 0 && d_side < 0)) return true;
+    const int64_t a_side = dx * (ay - cy) - dy * (ax - cx);
+    const int64_t b_side = dx * (ay + by - cy) - dy * (ax + bx - cx);
+    return (a_side > 0 && b_side > 0) || (a_side < 0 && b_side < 0);
+}
 
 // The same question for two edges given in either order.
 inline bool edge_pair_reported(int a, int b) { return a < b ? edges_reported(a, b) : edges_reported(b, a); }
