@@ -71,8 +71,8 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 
 findings=0
 stats() { grep -E "^$2 " "$1" | sed 's/.*: *//'; }
-reader_runs=$(grep -E "stat::number_of_executed_units" "$work/reader.log" | sed 's/.*: *//')
-echo "reader: ${reader_runs:-?} executions in $seconds s, $(( ${reader_runs:-0} / seconds )) per second"
+echo "reader: $(grep -E "stat::number_of_executed_units" "$work/reader.log" | sed 's/.*: *//') executions," \
+     "$(grep -E "stat::average_exec_per_sec" "$work/reader.log" | sed 's/.*: *//') per second"
 if ls "$work"/reader-* >/dev/null 2>&1 || grep -q "fuzz_reader:\|ERROR:" "$work/reader.log"; then
   findings=1
   grep -E "fuzz_reader:|ERROR:|SUMMARY" "$work/reader.log" || true
@@ -99,16 +99,16 @@ if [ "$save" = yes ]; then
   echo "== saving the corpus"
   mkdir -p fuzz/corpus/reader
   build-fuzz/bin/fuzz_reader -merge=1 -max_len=4096 fuzz/corpus/reader "$work/in-reader" >/dev/null 2>&1
+  # AFL++'s queue holds only inputs that reached new coverage: it is kept whole.
   for t in "${afl_targets[@]}"; do
-    rm -rf "$work/min-$t"
-    AFL_SKIP_BIN_CHECK=1 afl-cmin -m none -t 2000 -i "$work/out-$t/default/queue" -o "$work/min-$t" \
-        -- "build-afl/bin/fuzz_$t" @@ "$work/run-$t" >/dev/null 2>&1 || true
-    if [ -d "$work/min-$t" ]; then
-      rm -rf "fuzz/corpus/$t" && mkdir -p "fuzz/corpus/$t"
-      i=0
-      for c in "$work/min-$t"/*; do cp "$c" "fuzz/corpus/$t/$(sha1sum "$c" | cut -c1-16)"; i=$((i+1)); done
-      echo "$t: $i inputs saved"
-    fi
+    rm -rf "fuzz/corpus/$t" && mkdir -p "fuzz/corpus/$t"
+    i=0
+    for c in "$work/out-$t/default/queue"/id*; do
+      [ -f "$c" ] || continue
+      cp "$c" "fuzz/corpus/$t/$(sha1sum "$c" | cut -c1-16)"
+      i=$((i+1))
+    done
+    echo "$t: $i inputs saved"
   done
 fi
 [ "$findings" = 0 ] && [ "$status" = 0 ] || { echo "fuzzing found faults"; exit 1; }
