@@ -71,6 +71,15 @@ void end_with_report(uint16_t number, const void* location, void* const* frame, 
 
     const bool console = platform_handle_kind(platform_standard_output()) == HandleKind::character_device;
     const int limit = console ? console_frames : other_frames;
+    const void* found[other_frames];
+    const int found_count = platform_return_addresses(frame, main_frame, found, limit);
+    for (int k = 0; k < found_count; ++k) {
+        line.text("  0x");
+        line.address(found[k]);
+        line.hand_over();
+    }
+    // Walked by the platform: the frame-pointer walk below finds nothing.
+    if (found_count >= 0) frame = nullptr;
     uintptr_t low = stack_low != 0 ? stack_low : reinterpret_cast<uintptr_t>(&line);
     uintptr_t high = reinterpret_cast<uintptr_t>(main_frame);
     // Each frame holds the caller's frame and then the return address; the

@@ -57,4 +57,12 @@ LocalTime platform_local_time();
 // Where the program's code was loaded; report addresses are given from it.
 uintptr_t platform_code_base();
 
+// The return addresses of the active calls for the runtime-error report, on
+// platforms whose frame pointers do not chain the frames (64-bit Windows
+// puts the frame pointer inside large frames): from the call whose frame
+// holds `frame` out to the one whose frame holds `main_frame`, innermost
+// first, at most `limit`. Returns -1 where the frame pointers chain; the
+// caller then follows them itself.
+int platform_return_addresses(const void* frame, const void* main_frame, const void** addresses, int limit);
+
 [[noreturn]] void platform_exit(uint16_t code);

@@ -182,6 +182,8 @@ extern "C" char __executable_start;
 
 uintptr_t platform_code_base() { return reinterpret_cast<uintptr_t>(&__executable_start); }
 
+int platform_return_addresses(const void*, const void*, const void**, int) { return -1; }
+
 void platform_exit(uint16_t code) {
     // Only 8 bits reach the caller: a larger number must not look like 0 or 1.
     _exit(code > 255 ? 255 : code);
