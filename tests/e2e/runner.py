@@ -20,6 +20,8 @@ the lines after it until the next case give its parts:
                              over bytes (the rest of the line, read as
                              latin-1) that the whole output must match
   report: N                  after stdout, a runtime-error report for N
+                             (on Windows its locations must also lie
+                             inside the program file)
   exit: N                    the expected exit code
   timeout: SECONDS           (default 20)
   only: posix|windows        run only on that platform
@@ -366,6 +368,14 @@ class Runner:
                         problems.append(f"no runtime-error report in {got[len(expected):][:600]!r}")
                     elif int(m.group(1)) != case.report or m.group(2) != m.group(3):
                         problems.append(f"report {got[len(expected):][:200]!r}, expected number {case.report}")
+                    elif self.platform == "windows":
+                        # The Windows programs are linked statically: every
+                        # location, frames included, lies inside the file.
+                        size = os.path.getsize(program)
+                        places = re.findall(rb"0x([0-9A-F]{8})", got[len(expected) :])
+                        outside = [p for p in places if int(p, 16) >= size]
+                        if outside:
+                            problems.append(f"report locations outside the program: {outside[:5]!r}")
             return "; ".join(problems) or None
         finally:
             for w in writers:
