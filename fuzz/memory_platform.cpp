@@ -175,6 +175,7 @@ Text platform_arg(int) { return text_from(""); }
 Text platform_program_path() { return text_from("fuzz"); }
 LocalTime platform_local_time() { return {0, 0, 0, 0}; }
 uintptr_t platform_code_base() { return 0; }
+int platform_return_addresses(const void*, const void*, const void**, int) { return -1; }
 
 void platform_exit(uint16_t code) {
     memory.exit_code = code;

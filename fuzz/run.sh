@@ -19,6 +19,7 @@ for a in "$@"; do
     *) seconds=$a ;;
   esac
 done
+bash scripts/install-deps.sh
 if [ "$seconds" -gt 120 ] && [ "${FUZZ_LONG:-0}" != 1 ]; then seconds=120; fi
 jobs=$(nproc)
 programs=(pathcheck examcheck cellcheck)
@@ -62,7 +63,8 @@ build-fuzz/bin/fuzz_reader -max_total_time="$seconds" -max_len=4096 -dict=fuzz/g
     -artifact_prefix="$work/reader-" -print_final_stats=1 "$work/in-reader" >"$work/reader.log" 2>&1 &
 pids+=($!)
 for t in "${afl_targets[@]}"; do
-  afl-fuzz -V "$seconds" -m none -t 2000 -x fuzz/grammar.dict -i "$work/in-$t" -o "$work/out-$t" \
+  # A generous time limit: on a small machine all targets share few cores.
+  afl-fuzz -V "$seconds" -m none -t 5000 -x fuzz/grammar.dict -i "$work/in-$t" -o "$work/out-$t" \
       -- "build-afl/bin/fuzz_$t" @@ "$work/run-$t" >"$work/$t.log" 2>&1 &
   pids+=($!)
 done
