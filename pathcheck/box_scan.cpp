@@ -42,7 +42,7 @@ int box_scan_row(int i) {
             std::memcpy(&flags, hit + word, 8);
             if (flags == 0) continue;
             for (int t = word; t < word + 8; ++t)
-                if (hit[t] != 0 && edges_reported(i, first + t)) return first + t;
+                if (hit[t] != 0 && !edges_apart(i, first + t) && edges_reported(i, first + t)) return first + t;
         }
     }
     if (i == 1 && n >= 3 && edges_reported(1, n)) return n;

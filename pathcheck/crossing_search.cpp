@@ -18,6 +18,8 @@
 // names its higher edge, which bounds the answer, and the step down doubles
 // until a sweep comes out clean; then bisection. A pair near the answer thus
 // costs few sweeps.
+// On a short path the search stops after its first sweep when that finds a
+// pair: the brute force is then cheaper than further sweeps.
 // A long clean stretch followed by a tangle makes B search very often, so
 // the brute force runs alongside, a slice between sweeps, and whichever
 // ends first gives the answer.
@@ -75,7 +77,7 @@ int lowest_partner_below(int edge, int last) {
 
 } // namespace
 
-EdgePair crossing_search(int64_t guard_tests) {
+EdgePair crossing_search(int64_t guard_tests, int short_path) {
     const int n = edge_count;
     guard_slice = guard_tests;
     guard_owed = 0;
@@ -86,6 +88,10 @@ EdgePair crossing_search(int64_t guard_tests) {
     // Phase A. A single edge holds no pair.
     const int found = sweep(0, 1, n);
     if (found == 0) return EdgePair{0, 0};
+    if (n < short_path) {
+        box_scan_run(guard, INT64_MAX);
+        return guard.found;
+    }
     const int u = lowest_trigger(0, 1, 1, found);
     if (guard_won) return guard.found;
     int b = lowest_partner_below(u, u - 1);

@@ -6,11 +6,15 @@
 #include "passes.h"
 
 // Below this many points the brute force alone is faster.
-constexpr int search_threshold = 1000;
+constexpr int search_threshold = 500;
+
+// Below this many points a path that is not clean is left to the brute
+// force: a few sweeps would cost more than all pairs.
+constexpr int brute_force_below = 6000;
 
 // Pair tests of the brute force granted for each sweep event.
 constexpr int64_t guard_tests_per_event = 250;
 
 // The same pair as the literal loop; the edge table must be loaded. With
-// `guard_tests` 0 the brute force never gets a turn.
-EdgePair crossing_search(int64_t guard_tests = guard_tests_per_event);
+// `guard_tests` and `short_path` 0 the brute force never gets a turn.
+EdgePair crossing_search(int64_t guard_tests = guard_tests_per_event, int short_path = brute_force_below);

@@ -16,6 +16,16 @@ namespace {
 int16_t smaller(int16_t a, int16_t b) { return a < b ? a : b; }
 int16_t larger(int16_t a, int16_t b) { return a < b ? b : a; }
 
+// Edges that follow each other on the path share an end; off one line, the
+// predicate can only be false for them.
+bool consecutive_apart(int low, int high) {
+    const int n = edge_count;
+    if (high != low + 1 && !(low == 1 && high == n)) return false;
+    const int64_t ux = edge_x[low + 1] - edge_x[low], uy = edge_y[low + 1] - edge_y[low];
+    const int64_t vx = edge_x[high + 1] - edge_x[high], vy = edge_y[high + 1] - edge_y[high];
+    return ux * vy - uy * vx != 0;
+}
+
 } // namespace
 
 void load_edge_table() {
@@ -36,6 +46,7 @@ void load_edge_table() {
 }
 
 bool edges_reported(int low, int high) {
-    return !edges_apart(low, high) && segments_cross(static_cast<int16_t>(low), static_cast<int16_t>(low + 1),
-                          static_cast<int16_t>(high), edge_end(high, edge_count));
+    if (consecutive_apart(low, high) || edges_apart(low, high)) return false;
+    return segments_cross(static_cast<int16_t>(low), static_cast<int16_t>(low + 1), static_cast<int16_t>(high),
+                          edge_end(high, edge_count));
 }

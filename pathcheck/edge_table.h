@@ -20,7 +20,8 @@ extern int16_t box_high_y[max_points + 1];
 void load_edge_table();
 
 // Edges `low` < `high` are reported by the literal loop: the same predicate,
-// on the same positions, behind the exact reject of edges_apart.
+// on the same positions, behind exact rejects: edges apart, and edges that
+// follow each other off one line.
 bool edges_reported(int low, int high);
 
 // True only when edges a and b share no point: the ends of one lie strictly

@@ -46,6 +46,36 @@ void rotate_up(int node) {
     parent[p] = node;
 }
 
+// Hangs `edge` as a leaf under `p` on the given side and restores the heap
+// order of the priorities.
+void attach(int edge, int p, bool goes_left) {
+    left_child[edge] = right_child[edge] = 0;
+    parent[edge] = p;
+    if (p == 0)
+        root = edge;
+    else if (goes_left)
+        left_child[p] = edge;
+    else
+        right_child[p] = edge;
+    const uint32_t own = priority(edge);
+    while (parent[edge] != 0 && priority(parent[edge]) < own) rotate_up(edge);
+}
+
+// Inserts `edge` right above `node` (0: at the bottom).
+void attach_above(int edge, int node) {
+    if (node == 0) {
+        int lowest = root;
+        while (lowest != 0 && left_child[lowest] != 0) lowest = left_child[lowest];
+        attach(edge, lowest, true);
+    } else if (right_child[node] == 0) {
+        attach(edge, node, false);
+    } else {
+        int next = right_child[node];
+        while (left_child[next] != 0) next = left_child[next];
+        attach(edge, next, true);
+    }
+}
+
 } // namespace
 
 void status_clear() { root = 0; }
@@ -60,17 +90,27 @@ bool status_insert(int edge, int (*place)(int edge, int present)) {
         goes_left = side < 0;
         node = goes_left ? left_child[node] : right_child[node];
     }
-    left_child[edge] = right_child[edge] = 0;
-    parent[edge] = p;
-    if (p == 0)
-        root = edge;
-    else if (goes_left)
-        left_child[p] = edge;
-    else
-        right_child[p] = edge;
-    const uint32_t own = priority(edge);
-    while (parent[edge] != 0 && priority(parent[edge]) < own) rotate_up(edge);
+    attach(edge, p, goes_left);
     return true;
+}
+
+bool status_insert_near(int edge, int near, int (*place)(int edge, int present)) {
+    constexpr int longest_walk = 8;
+    const int side = place(edge, near);
+    if (side == 0) return false;
+    // Walk away from `near` while the new edge stays on the same side.
+    int passed = near;
+    for (int step = 0; step < longest_walk; ++step) {
+        const int next = side > 0 ? status_above(passed) : status_below(passed);
+        const int next_side = next == 0 ? -side : place(edge, next);
+        if (next_side == 0) return false;
+        if (next_side != side) {
+            attach_above(edge, side > 0 ? passed : next);
+            return true;
+        }
+        passed = next;
+    }
+    return status_insert(edge, place);
 }
 
 void status_remove(int edge) {

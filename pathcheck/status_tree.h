@@ -10,6 +10,11 @@ void status_clear();
 // when `place` stopped it, leaving the set as it was.
 bool status_insert(int edge, int (*place)(int edge, int present));
 
+// The same placement, searched from `near`, a present edge that the new one
+// is expected to lie next to; falls back to the search from the root when
+// the place is not close by.
+bool status_insert_near(int edge, int near, int (*place)(int edge, int present));
+
 void status_remove(int edge);
 
 // The neighbours of a present edge, 0 at either end.

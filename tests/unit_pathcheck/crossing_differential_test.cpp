@@ -22,7 +22,7 @@ bool expect_same_pair() {
     const EdgePair expected = crossing_pass();
     load_edge_table();
     const EdgePair scanned = box_scan();
-    const EdgePair searched = crossing_search(0);
+    const EdgePair searched = crossing_search(0, 0);
     const EdgePair guarded = crossing_search();
     const EdgePair program = fast_crossing_pass();
     EXPECT_TRUE(same(scanned, expected)) << "brute force " << text(scanned) << ", loop " << text(expected) << "\n"
