@@ -13,6 +13,7 @@
 namespace {
 
 LPTOP_LEVEL_EXCEPTION_FILTER previous_filter;
+void* first_handler;
 
 struct Fault {
     DWORD exception;
@@ -137,12 +138,28 @@ LONG WINAPI fault_filter(EXCEPTION_POINTERS* info) {
                     reinterpret_cast<void* const*>(context->Rbp), static_cast<uintptr_t>(context->Rsp));
 }
 
+// The C runtime's start-up code resumes a few exceptions at the faulting
+// instruction, which faults again for ever; these are taken before it can.
+LONG WINAPI first_look(EXCEPTION_POINTERS* info) {
+    switch (info->ExceptionRecord->ExceptionCode) {
+    case STATUS_ARRAY_BOUNDS_EXCEEDED:
+    case STATUS_FLOAT_STACK_CHECK:
+    case STATUS_INTEGER_OVERFLOW: return fault_filter(info);
+    default: return EXCEPTION_CONTINUE_SEARCH;
+    }
+}
+
 } // namespace
 
 void install_fault_handler() {
     previous_filter = SetUnhandledExceptionFilter(fault_filter);
+    first_handler = AddVectoredExceptionHandler(1, first_look);
     keep_stack_for_handler();
     reset_fpu();
 }
 
-void remove_fault_handler() { SetUnhandledExceptionFilter(previous_filter); }
+void remove_fault_handler() {
+    SetUnhandledExceptionFilter(previous_filter);
+    if (first_handler != nullptr) RemoveVectoredExceptionHandler(first_handler);
+    first_handler = nullptr;
+}

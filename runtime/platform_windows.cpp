@@ -217,6 +217,15 @@ int platform_return_addresses(const void* frame, const void* main_frame, const v
         if (top <= bottom) break;
         if (!started) started = first >= bottom && first < top;
         if (!started) continue;
+        // Every call down to main returns into the program itself (it is
+        // linked statically). A value elsewhere comes from a stack pointer
+        // moved behind the unwind data's back, by hand-made machine code:
+        // the walk ends there.
+        HMODULE module = nullptr;
+        if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                reinterpret_cast<LPCSTR>(context.Rip), &module) ||
+            module != reinterpret_cast<HMODULE>(&__ImageBase))
+            break;
         addresses[count++] = reinterpret_cast<const void*>(context.Rip);
         if (last >= bottom && last < top) break;
     }
