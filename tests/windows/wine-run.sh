@@ -1,11 +1,12 @@
 #!/bin/sh
 # Runs one Windows program of the build under wine, in the wine prefix named
-# by WINEPREFIX (with no program, only prepares the prefix). Before the program, and under a lock so that tests started
-# side by side take turns, it makes sure that one lasting wine server runs
-# for the prefix, started with its output sent nowhere together with wine's
-# own service processes (and the prefix made, on the first call). Started by
-# the program instead, they would keep the caller's output pipes open, and
-# the caller waiting, for long after the program ends.
+# by WINEPREFIX; with no program it only prepares the prefix. First, under a
+# lock so that tests started side by side take turns, it makes sure that one
+# lasting wine server runs for the prefix, started with its output sent
+# nowhere together with wine's own service processes (and the prefix made,
+# on the first call). Started by the program instead, they would keep the
+# caller's output pipes open, and the caller waiting, long after the program
+# ends. The lock's file is not handed on, or the server would hold it.
 set -e
 : "${WINEPREFIX:?WINEPREFIX must name the build's wine prefix}"
 export WINEPREFIX
@@ -16,7 +17,7 @@ mkdir -p "$(dirname "$WINEPREFIX")"
 flock -o "$WINEPREFIX.lock" sh -c '
   # Fails when a server already runs; it ends 60 s after its last program.
   if wineserver -p60 </dev/null >/dev/null 2>&1 || [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wine cmd /c exit </dev/null >/dev/null 2>&1
+    timeout 300 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
   fi'
 # Without a program: only the preparation.
 [ $# -eq 0 ] && exit 0
