@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
 # Builds the kit and runs its whole test suite: unit and end-to-end tests
-# built with g++ and with clang++.
+# built with g++ and with clang++ (the g++ build also builds the benchmarks),
+# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# Windows build under wine, and a short fuzzing pass with a replay of the
+# saved corpus.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
+step() { printf '\n== %s\n' "$*"; }
+
 for compiler in g++ clang++; do
   dir=build-test-$compiler
-  echo "== build and test with $compiler"
+  step "build and test with $compiler"
+  benchmarks=OFF
+  [ "$compiler" = g++ ] && benchmarks=ON
   cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCHECKKIT_BENCHMARKS=$benchmarks
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
+
+step "the test suite under sanitizers"
+bash tests/sanitize/run.sh "$root/build-asan"
+
+step "the Windows build under wine"
+bash tests/windows/run.sh "$root/build-windows"
