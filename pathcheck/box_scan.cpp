@@ -57,6 +57,7 @@ EdgePair box_scan() {
 }
 
 void box_scan_start(BoxScan& scan) {
+    load_edge_boxes();
     scan.next_row = 1;
     scan.finished = false;
     scan.found = EdgePair{0, 0};

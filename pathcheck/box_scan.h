@@ -6,7 +6,8 @@
 
 #include "passes.h"
 
-// The first partner j > i of edge i in the loop's order, or 0.
+// The first partner j > i of edge i in the loop's order, or 0; the boxes
+// must be loaded.
 int box_scan_row(int i);
 
 // The whole pass over the loaded edge table.
@@ -19,6 +20,7 @@ struct BoxScan {
     EdgePair found; // first == 0: no pair
 };
 
+// Also fills the edges' boxes, which box_scan_row needs.
 void box_scan_start(BoxScan& scan);
 
 // Scans whole rows until about `budget` pairs have been tested or the scan

@@ -82,12 +82,12 @@ EdgePair crossing_search(int64_t guard_tests, int short_path) {
     guard_slice = guard_tests;
     guard_owed = 0;
     guard_won = false;
-    box_scan_start(guard);
     sweep_prepare();
 
-    // Phase A. A single edge holds no pair.
+    // Phase A. A single edge holds no pair. A clean path needs no boxes.
     const int found = sweep(0, 1, n);
     if (found == 0) return EdgePair{0, 0};
+    box_scan_start(guard);
     if (n < short_path) {
         box_scan_run(guard, INT64_MAX);
         return guard.found;

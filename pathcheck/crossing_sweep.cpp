@@ -14,26 +14,26 @@
 
 namespace {
 
-uint64_t point_order[max_points + 1]; // (x, y, position), sortable as one number
-uint64_t sort_buffer[max_points + 1];
-int digit_count[2048];
-int point_rank[max_points + 1];       // by position: index of its place among distinct points
-int start_rank[max_points + 1];       // by edge
-int end_rank[max_points + 1];
-// An edge's ends in sweep order, side by side for the comparisons.
+// Everything the sweep needs of one edge, side by side: its ends in sweep
+// order, their ranks among the distinct points, and the edge that meets it
+// at its start on the path. Tables are 16-bit where they can be, so that a
+// short path touches few pages.
 struct SweepEdge {
     int16_t start_x, start_y, end_x, end_y;
+    int16_t start_rank, end_rank;
+    int16_t start_neighbour;
 };
 SweepEdge ends[max_points + 1];
-int16_t entry_order[max_points + 1]; // edges by start_rank
-int16_t exit_order[max_points + 1];  // edges by end_rank
-int rank_count[max_points + 2];
+
+int16_t by_point[max_points + 1];    // positions in (x, y) order
+int16_t sort_buffer[max_points + 1];
+int16_t point_rank[max_points + 1];  // by position: index of its point among distinct points
+int16_t entry_order[max_points + 1]; // edges by start rank
+int16_t exit_order[max_points + 1];  // edges by end rank
+int16_t rank_count[max_points + 2];
+int digit_count[256];
+uint8_t present[max_points + 1]; // the edge is in the status
 int found_high; // the higher edge of the pair the sweep stopped at
-// The edge that meets edge k at its start on the path, and whether an edge
-// is present in the current sweep (its entry holds that sweep's serial).
-int16_t start_neighbour[max_points + 1];
-int present_in[max_points + 1];
-int sweep_serial;
 
 int higher(int a, int b) { return a < b ? b : a; }
 
@@ -71,85 +71,90 @@ int place_edge(int edge, int other) {
     return turn != 0 ? turn : 1;
 }
 
-// Sorts point_order[1..n] by its bits 16 to 47, the coordinates: three
-// stable passes of 11 bits each, low digit first.
+// One byte of a coordinate, in an order that sorts as unsigned.
+int coordinate_byte(int position, int pass) {
+    const int value = static_cast<uint16_t>((pass < 2 ? edge_y[position] : edge_x[position]) ^ 0x8000);
+    return pass % 2 == 0 ? value & 255 : value >> 8;
+}
+
+// Positions in (x, then y) order: four stable passes, one byte each, the
+// lowest byte of y first.
 void sort_points(int n) {
-    uint64_t* from = point_order + 1;
-    uint64_t* to = sort_buffer + 1;
-    for (int shift = 16; shift < 48; shift += 11) {
-        std::fill(digit_count, digit_count + 2048, 0);
-        for (int k = 0; k < n; ++k) ++digit_count[(from[k] >> shift) & 2047];
+    int16_t* from = by_point + 1;
+    int16_t* to = sort_buffer + 1;
+    for (int k = 0; k < n; ++k) from[k] = static_cast<int16_t>(k + 1);
+    for (int pass = 0; pass < 4; ++pass) {
+        std::fill(digit_count, digit_count + 256, 0);
+        for (int k = 0; k < n; ++k) ++digit_count[coordinate_byte(from[k], pass)];
         int sum = 0;
-        for (int d = 0; d < 2048; ++d) {
+        for (int d = 0; d < 256; ++d) {
             const int count = digit_count[d];
             digit_count[d] = sum;
             sum += count;
         }
-        for (int k = 0; k < n; ++k) to[digit_count[(from[k] >> shift) & 2047]++] = from[k];
+        for (int k = 0; k < n; ++k) to[digit_count[coordinate_byte(from[k], pass)]++] = from[k];
         std::swap(from, to);
     }
-    if (from != point_order + 1) std::copy(from, from + n, point_order + 1);
+    // An even number of passes leaves the order in by_point.
 }
 
-void sort_by_rank(const int* rank_of, int16_t* order, int n, int ranks) {
+// Edges by one of their ranks, by counting.
+template <int16_t SweepEdge::*rank>
+void sort_by_rank(int16_t* order, int n, int ranks) {
     std::fill(rank_count, rank_count + ranks + 1, 0);
-    for (int k = 1; k <= n; ++k) ++rank_count[rank_of[k] + 1];
-    for (int r = 1; r <= ranks; ++r) rank_count[r] += rank_count[r - 1];
-    for (int k = 1; k <= n; ++k) order[rank_count[rank_of[k]]++] = static_cast<int16_t>(k);
+    for (int k = 1; k <= n; ++k) ++rank_count[ends[k].*rank + 1];
+    for (int r = 1; r <= ranks; ++r) rank_count[r] = static_cast<int16_t>(rank_count[r] + rank_count[r - 1]);
+    for (int k = 1; k <= n; ++k) order[rank_count[ends[k].*rank]++] = static_cast<int16_t>(k);
 }
 
 } // namespace
 
 void sweep_prepare() {
     const int n = edge_count;
-    for (int k = 1; k <= n; ++k)
-        point_order[k] = static_cast<uint64_t>(static_cast<uint16_t>(edge_x[k] ^ 0x8000)) << 32 |
-                         static_cast<uint64_t>(static_cast<uint16_t>(edge_y[k] ^ 0x8000)) << 16 |
-                         static_cast<uint64_t>(k);
     sort_points(n);
     int ranks = 0;
     for (int k = 1; k <= n; ++k) {
-        if (k == 1 || point_order[k] >> 16 != point_order[k - 1] >> 16) ++ranks;
-        point_rank[point_order[k] & 0xFFFF] = ranks - 1;
+        const int position = by_point[k], before = by_point[k - 1];
+        if (k == 1 || edge_x[position] != edge_x[before] || edge_y[position] != edge_y[before]) ++ranks;
+        point_rank[position] = static_cast<int16_t>(ranks - 1);
     }
     for (int k = 1; k <= n; ++k) {
         const int a = k, b = k % n + 1;
         const bool forward = point_rank[a] <= point_rank[b];
         const int first = forward ? a : b, second = forward ? b : a;
-        start_rank[k] = point_rank[first];
-        end_rank[k] = point_rank[second];
-        ends[k] = SweepEdge{edge_x[first], edge_y[first], edge_x[second], edge_y[second]};
-        start_neighbour[k] = static_cast<int16_t>(forward ? (k == 1 ? n : k - 1) : (k == n ? 1 : k + 1));
+        ends[k] = SweepEdge{edge_x[first],      edge_y[first],       edge_x[second], edge_y[second],
+                            point_rank[first], point_rank[second],
+                            static_cast<int16_t>(forward ? (k == 1 ? n : k - 1) : (k == n ? 1 : k + 1))};
     }
-    sort_by_rank(start_rank, entry_order, n, ranks);
-    sort_by_rank(end_rank, exit_order, n, ranks);
+    sort_by_rank<&SweepEdge::start_rank>(entry_order, n, ranks);
+    sort_by_rank<&SweepEdge::end_rank>(exit_order, n, ranks);
 }
 
 int sweep_finds_pair(int red_last, int window_first, int window_last, int64_t& events) {
     const int n = edge_count;
     status_clear();
-    ++sweep_serial;
+    std::fill(present + 1, present + n + 1, 0);
     int entered = 0, exited = 0;
     int64_t handled = 0;
     bool found = false;
     found_high = 0;
     while (exited < n) {
-        const bool entry = entered < n && start_rank[entry_order[entered]] <= end_rank[exit_order[exited]];
+        const bool entry = entered < n && ends[entry_order[entered]].start_rank <= ends[exit_order[exited]].end_rank;
         const int edge = entry ? entry_order[entered++] : exit_order[exited++];
         if (edge > red_last && (edge < window_first || edge > window_last)) continue;
         ++handled;
         if (entry) {
             // Its neighbour on the path, when present, meets it at its start
             // and usually lies next to it.
-            const int near = start_neighbour[edge];
-            const bool inserted = near != edge && present_in[near] == sweep_serial
+            const int near = ends[edge].start_neighbour;
+            const bool inserted = near != edge && present[near] != 0
                                       ? status_insert_near(edge, near, place_edge)
                                       : status_insert(edge, place_edge);
             if (!inserted) {
                 found = true;
                 break;
             }
-            present_in[edge] = sweep_serial;
+            present[edge] = 1;
             const int below = status_below(edge), above = status_above(edge);
             if ((below != 0 && reported(below, edge)) || (above != 0 && reported(edge, above))) {
                 found = true;
@@ -158,7 +163,7 @@ int sweep_finds_pair(int red_last, int window_first, int window_last, int64_t& e
         } else {
             const int below = status_below(edge), above = status_above(edge);
             status_remove(edge);
-            present_in[edge] = 0;
+            present[edge] = 0;
             if (below != 0 && above != 0 && reported(below, above)) {
                 found = true;
                 break;

@@ -37,6 +37,10 @@ void load_edge_table() {
     }
     edge_x[n + 1] = edge_x[1];
     edge_y[n + 1] = edge_y[1];
+}
+
+void load_edge_boxes() {
+    const int n = edge_count;
     for (int k = 1; k <= n; ++k) {
         box_low_x[k] = smaller(edge_x[k], edge_x[k + 1]);
         box_high_x[k] = larger(edge_x[k], edge_x[k + 1]);

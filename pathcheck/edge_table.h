@@ -6,9 +6,10 @@
 
 #include "path_data.h"
 
-// Filled by load_edge_table() from path, point_x, point_y and point_count.
-// Edge k runs from (edge_x[k], edge_y[k]) to (edge_x[k + 1], edge_y[k + 1]);
-// entry N + 1 repeats entry 1 for the closing edge.
+// Filled by load_edge_table() from path, point_x, point_y and point_count,
+// the boxes by load_edge_boxes(). Edge k runs from (edge_x[k], edge_y[k]) to
+// (edge_x[k + 1], edge_y[k + 1]); entry N + 1 repeats entry 1 for the
+// closing edge.
 extern int16_t edge_count;
 extern int16_t edge_x[max_points + 2];
 extern int16_t edge_y[max_points + 2];
@@ -18,6 +19,7 @@ extern int16_t box_low_y[max_points + 1];
 extern int16_t box_high_y[max_points + 1];
 
 void load_edge_table();
+void load_edge_boxes();
 
 // Edges `low` < `high` are reported by the literal loop: the same predicate,
 // on the same positions, behind exact rejects: edges apart, and edges that

@@ -5,9 +5,12 @@
 namespace {
 
 int root;
-int left_child[max_points + 1];
-int right_child[max_points + 1];
-int parent[max_points + 1];
+// 16-bit links, since edge numbers fit: fewer pages for a short path.
+int16_t left_child[max_points + 1];
+int16_t right_child[max_points + 1];
+int16_t parent[max_points + 1];
+
+int16_t link(int node) { return static_cast<int16_t>(node); }
 
 // A fixed scramble of the edge number keeps the tree balanced in
 // expectation whatever order the edges arrive in.
@@ -24,10 +27,10 @@ void replace_child(int old_child, int new_child) {
     if (p == 0)
         root = new_child;
     else if (left_child[p] == old_child)
-        left_child[p] = new_child;
+        left_child[p] = link(new_child);
     else
-        right_child[p] = new_child;
-    if (new_child != 0) parent[new_child] = p;
+        right_child[p] = link(new_child);
+    if (new_child != 0) parent[new_child] = link(p);
 }
 
 // Lifts `node` above its parent, keeping the in-order sequence.
@@ -35,28 +38,28 @@ void rotate_up(int node) {
     const int p = parent[node];
     replace_child(p, node);
     if (left_child[p] == node) {
-        left_child[p] = right_child[node];
-        if (right_child[node] != 0) parent[right_child[node]] = p;
-        right_child[node] = p;
+        left_child[p] = link(right_child[node]);
+        if (right_child[node] != 0) parent[right_child[node]] = link(p);
+        right_child[node] = link(p);
     } else {
-        right_child[p] = left_child[node];
-        if (left_child[node] != 0) parent[left_child[node]] = p;
-        left_child[node] = p;
+        right_child[p] = link(left_child[node]);
+        if (left_child[node] != 0) parent[left_child[node]] = link(p);
+        left_child[node] = link(p);
     }
-    parent[p] = node;
+    parent[p] = link(node);
 }
 
 // Hangs `edge` as a leaf under `p` on the given side and restores the heap
 // order of the priorities.
 void attach(int edge, int p, bool goes_left) {
-    left_child[edge] = right_child[edge] = 0;
-    parent[edge] = p;
+    left_child[edge] = right_child[edge] = link(0);
+    parent[edge] = link(p);
     if (p == 0)
         root = edge;
     else if (goes_left)
-        left_child[p] = edge;
+        left_child[p] = link(edge);
     else
-        right_child[p] = edge;
+        right_child[p] = link(edge);
     const uint32_t own = priority(edge);
     while (parent[edge] != 0 && priority(parent[edge]) < own) rotate_up(edge);
 }
