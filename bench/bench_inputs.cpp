@@ -31,6 +31,14 @@ void write_path_task(Shape shape, int n) {
     std::fclose(answer);
 }
 
+// The same reading as an accepted answer, but the repeat pass rejects it
+// before the crossing pass: the reading's share of a run.
+void write_repeat_answer(int n) {
+    FILE* answer = create("path-star-" + std::to_string(n) + "-repeat.ans");
+    for (int i = 1; i <= n; ++i) std::fprintf(answer, "%d%s", i == 1 ? 1 : i - 1, i % 20 == 0 || i == n ? "\r\n" : " ");
+    std::fclose(answer);
+}
+
 // Ten subjects with names of 255 letters and ten exam days each; the plan
 // takes them in order, each on its last exam day.
 void write_exam_task() {
@@ -82,6 +90,8 @@ int main(int argc, char** argv) {
     folder = argv[1];
     for (int n : {1000, max_points})
         for (Shape shape : {Shape::circle, Shape::star, Shape::spiky_star}) write_path_task(shape, n);
+    write_repeat_answer(1000);
+    write_repeat_answer(max_points);
     write_exam_task();
     write_cell_task();
     return 0;

@@ -19,19 +19,23 @@ for n in 1000 32767; do
   for shape in circle star spiky_star; do
     commands+=("$bin/pathcheck path-$shape-$n.in path-$shape-$n.ans")
   done
+  # Rejected by the repeat pass: reading and start-up without the crossing pass.
+  commands+=("$bin/pathcheck path-star-$n.in path-star-$n-repeat.ans")
 done
 commands+=("$bin/examcheck exam.in exam.model exam.ans")
 commands+=("$bin/cellcheck cell.in cell.model cell.ans")
 
-# Every run must be an accepted answer, or the times would mean nothing.
+# Every run must give its verdict, or the times would mean nothing.
 for command in "${commands[@]:1}"; do
+  expected=Korras
+  case "$command" in *-repeat.ans) expected="Korduvalt l"$'\x84'"bitud punkt 1" ;; esac
   # shellcheck disable=SC2086
-  verdict=$($command | tr -d '\r')
-  if [ "$verdict" != "Korras" ]; then
-    echo "not accepted: $command: $verdict" >&2
+  verdict=$($command | tr -d '\r' || true)
+  if [ "$verdict" != "$expected" ]; then
+    echo "unexpected verdict: $command: $verdict" >&2
     exit 1
   fi
 done
 
-hyperfine -N --warmup 20 --runs "$runs" --export-json "$inputs/times.json" "${commands[@]}" >/dev/null
+hyperfine -N -i --warmup 20 --runs "$runs" --export-json "$inputs/times.json" "${commands[@]}" >/dev/null
 python3 "$here/program_table.py" "$inputs/times.json" "$bin/"

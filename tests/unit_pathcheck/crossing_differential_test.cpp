@@ -16,25 +16,27 @@ bool same(EdgePair a, EdgePair b) { return a.first == b.first && (a.first == 0 |
 std::string text(EdgePair pair) { return "(" + std::to_string(pair.first) + ", " + std::to_string(pair.second) + ")"; }
 
 // Every fast form against the literal loop on the tables as they are: the
-// brute force, the search with and without the brute force alongside, and
-// the pass the program calls. Returns whether a pair was found.
+// brute force; the search alone, with the brute force racing it slowly or
+// at full share, and as the program runs it. Returns whether a pair was
+// found.
 bool expect_same_pair() {
     const EdgePair expected = crossing_pass();
     load_edge_table();
-    const EdgePair scanned = box_scan();
-    const EdgePair searched = crossing_search(0, 0);
-    const EdgePair guarded = crossing_search();
-    const EdgePair program = fast_crossing_pass();
-    EXPECT_TRUE(same(scanned, expected)) << "brute force " << text(scanned) << ", loop " << text(expected) << "\n"
-                                         << describe_path();
-    EXPECT_TRUE(same(searched, expected)) << "search " << text(searched) << ", loop " << text(expected) << "\n"
-                                          << describe_path();
-    EXPECT_TRUE(same(guarded, expected)) << "guarded search " << text(guarded) << ", loop " << text(expected)
-                                         << "\n"
-                                         << describe_path();
-    EXPECT_TRUE(same(program, expected)) << "program's pass " << text(program) << ", loop " << text(expected)
-                                         << "\n"
-                                         << describe_path();
+    struct Form {
+        const char* name;
+        EdgePair found;
+    };
+    const Form forms[] = {
+        {"brute force", box_scan()},
+        {"search", crossing_search(0, 0)},
+        {"search with a slow guard", crossing_search(1, 0)},
+        {"search with the guard", crossing_search(guard_tests_per_event, 0)},
+        {"program's pass", fast_crossing_pass()},
+    };
+    for (const Form& form : forms)
+        EXPECT_TRUE(same(form.found, expected))
+            << form.name << " " << text(form.found) << ", loop " << text(expected) << "\n"
+            << describe_path();
     return expected.first != 0;
 }
 
@@ -57,13 +59,15 @@ TEST(CrossingPass, SameFirstPairOnSmallGrids) {
     EXPECT_GT(clean, instances / 20);
 }
 
-// Long simple outlines, clean or with one late fault or a final tangle.
+// Long simple outlines, clean or with one late fault or a final tangle;
+// every tenth long enough that the program's pass runs the whole search.
 TEST(CrossingPass, SameFirstPairOnLargePaths) {
     Random random{3};
     const int64_t instances = 12 * instance_scale;
     int64_t clean = 0;
     for (int64_t t = 0; t < instances && !HasFailure(); ++t) {
-        generate_large_path(random, random.between(1000, 4000));
+        const int n = t % 10 == 9 ? random.between(brute_force_below, 2 * brute_force_below) : random.between(1000, 4000);
+        generate_large_path(random, n);
         clean += !expect_same_pair();
     }
     std::printf("%lld large instances, %lld without a reported pair\n", static_cast<long long>(instances),
