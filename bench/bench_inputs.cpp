@@ -1,6 +1,7 @@
 // Writes, into the folder named by the argument, the largest valid inputs
 // and accepted answers of the checkers for the whole-program runs.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "path_data.h"

@@ -98,13 +98,14 @@ void sort_points(int n) {
     // An even number of passes leaves the order in by_point.
 }
 
-// Edges by one of their ranks, by counting.
-template <int16_t SweepEdge::*rank>
-void sort_by_rank(int16_t* order, int n, int ranks) {
+int rank_of(int edge, bool at_start) { return at_start ? ends[edge].start_rank : ends[edge].end_rank; }
+
+// Edges by the rank of their start or of their end, by counting.
+void sort_by_rank(int16_t* order, int n, int ranks, bool at_start) {
     std::fill(rank_count, rank_count + ranks + 1, 0);
-    for (int k = 1; k <= n; ++k) ++rank_count[ends[k].*rank + 1];
+    for (int k = 1; k <= n; ++k) ++rank_count[rank_of(k, at_start) + 1];
     for (int r = 1; r <= ranks; ++r) rank_count[r] = static_cast<int16_t>(rank_count[r] + rank_count[r - 1]);
-    for (int k = 1; k <= n; ++k) order[rank_count[ends[k].*rank]++] = static_cast<int16_t>(k);
+    for (int k = 1; k <= n; ++k) order[rank_count[rank_of(k, at_start)]++] = static_cast<int16_t>(k);
 }
 
 } // namespace
@@ -126,8 +127,8 @@ void sweep_prepare() {
                             point_rank[first], point_rank[second],
                             static_cast<int16_t>(forward ? (k == 1 ? n : k - 1) : (k == n ? 1 : k + 1))};
     }
-    sort_by_rank<&SweepEdge::start_rank>(entry_order, n, ranks);
-    sort_by_rank<&SweepEdge::end_rank>(exit_order, n, ranks);
+    sort_by_rank(entry_order, n, ranks, true);
+    sort_by_rank(exit_order, n, ranks, false);
 }
 
 int sweep_finds_pair(int red_last, int window_first, int window_last, int64_t& events) {
