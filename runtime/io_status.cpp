@@ -2,11 +2,7 @@
 
 #include "error_report.h"
 
-namespace {
 IoStatus io_status;
-}
-
-IoStatus pending_io_status() { return io_status; }
 
 void set_io_status(IoStatus code) {
     if (io_status == 0) io_status = code;

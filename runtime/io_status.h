@@ -13,8 +13,12 @@ constexpr IoStatus status_write_failed = 101;
 constexpr IoStatus status_not_open = 103;
 constexpr IoStatus status_invalid_number = 106;
 
+// The pending code itself; kept here so that the check on every read is a
+// plain load. Only the calls below change it.
+extern IoStatus io_status;
+
 // The pending code, without clearing it.
-IoStatus pending_io_status();
+inline IoStatus pending_io_status() { return io_status; }
 
 // Stores a fault unless one is already pending.
 void set_io_status(IoStatus code);

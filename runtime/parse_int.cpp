@@ -11,18 +11,30 @@ int digit_worth(uint8_t byte) {
 
 } // namespace
 
-ParsedInt parse_int(int width, const Text& text) {
-    int length = text.length;
+ParsedInt parse_int(int width, const Text& text) { return parse_int_bytes(width, text.bytes, text.length); }
+
+ParsedInt parse_int_bytes(int width, const uint8_t* bytes, int length) {
+    // Up to nine plain decimal digits, the usual token, cannot overflow.
+    if (length > 0 && length <= 9) {
+        uint32_t value = 0;
+        int at = 0;
+        for (; at < length; ++at) {
+            uint32_t digit = static_cast<uint32_t>(bytes[at] - '0');
+            if (digit > 9) break;
+            value = value * 10 + digit;
+        }
+        if (at == length) return {static_cast<int32_t>(value), 0};
+    }
     int at = 0; // 0-based index of the next byte
-    while (at < length && (text.bytes[at] == ' ' || text.bytes[at] == '\t')) ++at;
+    while (at < length && (bytes[at] == ' ' || bytes[at] == '\t')) ++at;
     bool negative = false;
-    if (at < length && (text.bytes[at] == '-' || text.bytes[at] == '+')) {
-        negative = text.bytes[at] == '-';
+    if (at < length && (bytes[at] == '-' || bytes[at] == '+')) {
+        negative = bytes[at] == '-';
         ++at;
     }
     uint32_t base = 10;
     if (at < length) {
-        switch (text.bytes[at]) {
+        switch (bytes[at]) {
         case '$': base = 16; ++at; break;
         case '%': base = 2; ++at; break;
         case '&': base = 8; ++at; break;
@@ -34,7 +46,7 @@ ParsedInt parse_int(int width, const Text& text) {
     uint64_t limit = base != 10 ? 4294967295u : negative ? 2147483648u : 2147483647u;
     uint64_t magnitude = 0;
     for (; at < length; ++at) {
-        uint32_t digit = static_cast<uint32_t>(digit_worth(text.bytes[at]));
+        uint32_t digit = static_cast<uint32_t>(digit_worth(bytes[at]));
         if (digit >= base) return {0, at + 1};
         magnitude = magnitude * base + digit;
         if (magnitude > limit) return {0, at + 1};

@@ -10,6 +10,16 @@ int32_t read_int(TextInput& input) {
     }
     while (byte_available(input) && is_token_blank(input.buffer[input.position])) ++input.position;
     if (!byte_available(input)) return 0;
+    // Most tokens end inside the buffer: they are converted where they stand.
+    const int start = input.position;
+    int end = start;
+    while (end < input.valid && !is_token_blank(input.buffer[end])) ++end;
+    if (end < input.valid) {
+        input.position = end;
+        ParsedInt parsed = parse_int_bytes(4, input.buffer + start, end - start);
+        if (parsed.error_position != 0) set_io_status(status_invalid_number);
+        return parsed.error_position != 0 ? 0 : parsed.value;
+    }
     // A longer run of non-blank bytes is split; the rest is the next token.
     Text token;
     token.length = 0;
