@@ -336,6 +336,11 @@ class Runner:
                     )
                 except subprocess.TimeoutExpired:
                     return f"no end within {case.timeout} s"
+                except OSError as error:
+                    if preexec is None:
+                        raise
+                    # The build lies where the unprivileged user cannot reach it.
+                    return ("skip", f"cannot run the program without root's rights: {error}")
             if launched:
                 try:
                     with open(os.path.join(work, ".exit")) as f:
