@@ -21,7 +21,7 @@ static void check_moves(TextInput& output, const Text& first_line) {
         write_int(move_count);
         write_text(should_be);
         write_int(cell_count);
-        end_line();
+        end_warning();
     }
     // At most 10,000 moves can be placed before one repeats or leaves the
     // grid, so the 16-bit index never wraps.
@@ -43,7 +43,7 @@ static void check_moves(TextInput& output, const Text& first_line) {
             write_text(line_extra_prefix);
             write_int(i + 1);
             write_text(line_extra_tail);
-            end_line();
+            end_warning();
         }
         skip_line(output);
         if (take_io_status() != 0) {
@@ -90,7 +90,7 @@ void check_output() {
     // must not silence the verdict.
     if (take_io_status() == 0 && !clean_end) {
         write_text(file_extra);
-        end_line();
+        end_warning();
     }
     close_input(output);
     take_io_status();

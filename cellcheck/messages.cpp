@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include "arguments.h"
+#include "io_status.h"
 #include "output.h"
 
 // Letters outside ASCII are bytes of the console's OEM code page:
@@ -37,4 +38,9 @@ void write_move(const char* prefix, int32_t r, int32_t c) {
     write_char(' ');
     write_int(c);
     end_line();
+}
+
+void end_warning() {
+    end_line();
+    take_io_status();
 }

@@ -26,3 +26,8 @@ void write_file_fault(const char* tail);
 
 // prefix + r + " " + c, as one line.
 void write_move(const char* prefix, int32_t r, int32_t c);
+
+// Ends a warning's line. The check goes on after it, so a warning that
+// standard output did not take must not be found by the next read as a fault
+// of the contestant's file.
+void end_warning();

@@ -10,6 +10,13 @@ const char* const impossible_answer = "EI SAA";
 
 static void start_line() { take_io_status(); }
 
+// The check goes on after a warning: a warning that standard output did not
+// take must not be found by the next read as a fault of the contestant's file.
+static void end_warning() {
+    end_line();
+    take_io_status();
+}
+
 void write_usage() {
     start_line();
     write_text("Kasutamine: ");
@@ -49,7 +56,7 @@ void write_line_extra(int32_t line_number) {
     write_text("Liigsed s\x81" "mbolid ");
     write_int(line_number);
     write_text(". rea l\xE4" "pus");
-    end_line();
+    end_warning();
 }
 
 void write_unknown_exam_day(int16_t day, const Text& name) {
@@ -80,7 +87,7 @@ void write_wrong_answer(const Text& line) {
 void write_file_extra() {
     start_line();
     write_text("Liigsed s\x81" "mbolid faili l\xE4" "pus");
-    end_line();
+    end_warning();
 }
 
 void write_accepted() {
