@@ -28,3 +28,6 @@ bash tests/sanitize/run.sh "$root/build-asan"
 
 step "the Windows build under wine"
 bash tests/windows/run.sh "$root/build-windows"
+
+step "a bounded fuzzing pass and a replay of the saved corpus"
+bash fuzz/run.sh 30
