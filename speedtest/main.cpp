@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     require_io_ok();
     end_line();
     require_io_ok();
-    write_text("L\x94petamiseks vajutage ENTER...");
+    write_text("L\xE4petamiseks vajutage ENTER...");
     require_io_ok();
     flush_output();
     require_io_ok();

@@ -12,7 +12,7 @@ import subprocess
 import sys
 import time
 
-PROMPT = b"L\x94petamiseks vajutage ENTER..."
+PROMPT = b"L\xE4petamiseks vajutage ENTER..."
 TRIES = 5  # a busy machine may let the workload end before the screen is read
 
 
