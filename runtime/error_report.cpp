@@ -53,6 +53,24 @@ struct ReportLine {
     }
 };
 
+// Follows the frame-pointer chain outwards from `frame`: each frame holds the
+// caller's frame and then the return address. The walk stays on the stack
+// between `low` and main's frame, so no word it reads lies outside it.
+int walk_frame_pointers(void* const* frame, uintptr_t low, const void** addresses, int limit) {
+    const uintptr_t high = reinterpret_cast<uintptr_t>(main_frame);
+    int count = 0;
+    while (count < limit) {
+        uintptr_t at = reinterpret_cast<uintptr_t>(frame);
+        if (at < low || at > high || at % sizeof(void*) != 0) break;
+        addresses[count++] = frame[1];
+        if (at == high) break;
+        void* const* next = static_cast<void* const*>(frame[0]);
+        if (reinterpret_cast<uintptr_t>(next) <= at) break;
+        frame = next;
+    }
+    return count;
+}
+
 } // namespace
 
 void record_main_frame(void* const* frame) { main_frame = frame; }
@@ -72,30 +90,17 @@ void end_with_report(uint16_t number, const void* location, void* const* frame, 
     const bool console = platform_handle_kind(platform_standard_output()) == HandleKind::character_device;
     const int limit = console ? console_frames : other_frames;
     const void* found[other_frames];
-    const int found_count = platform_return_addresses(frame, main_frame, found, limit);
+    int found_count = platform_return_addresses(frame, main_frame, found, limit);
+    if (found_count < 0) {
+        uintptr_t low = stack_low != 0 ? stack_low : reinterpret_cast<uintptr_t>(&line);
+        found_count = walk_frame_pointers(frame, low, found, limit);
+    }
+    // A frame without a return address is counted but shows no line.
     for (int k = 0; k < found_count; ++k) {
+        if (found[k] == nullptr) continue;
         line.text("  0x");
         line.address(found[k]);
         line.hand_over();
-    }
-    // Walked by the platform: the frame-pointer walk below finds nothing.
-    if (found_count >= 0) frame = nullptr;
-    uintptr_t low = stack_low != 0 ? stack_low : reinterpret_cast<uintptr_t>(&line);
-    uintptr_t high = reinterpret_cast<uintptr_t>(main_frame);
-    // Each frame holds the caller's frame and then the return address; the
-    // walk stays on the stack between here and main's frame.
-    for (int count = 0; count < limit; ++count) {
-        uintptr_t at = reinterpret_cast<uintptr_t>(frame);
-        if (at < low || at > high || at % sizeof(void*) != 0) break;
-        if (frame[1] != nullptr) {
-            line.text("  0x");
-            line.address(frame[1]);
-            line.hand_over();
-        }
-        if (at == high) break;
-        void* const* next = static_cast<void* const*>(frame[0]);
-        if (reinterpret_cast<uintptr_t>(next) <= at) break;
-        frame = next;
     }
     line.hand_over();
     remove_fault_handler();
