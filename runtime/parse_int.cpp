@@ -14,16 +14,17 @@ int digit_worth(uint8_t byte) {
 ParsedInt parse_int(int width, const Text& text) { return parse_int_bytes(width, text.bytes, text.length); }
 
 ParsedInt parse_int_bytes(int width, const uint8_t* bytes, int length) {
-    // Up to nine plain decimal digits, the usual token, cannot overflow.
-    if (length > 0 && length <= 9) {
-        uint32_t value = 0;
-        int at = 0;
+    // A sign and up to nine decimal digits, the usual token, cannot overflow.
+    const int signed_start = length > 1 && (bytes[0] == '-' || bytes[0] == '+') ? 1 : 0;
+    if (length > signed_start && length - signed_start <= 9) {
+        int32_t value = 0;
+        int at = signed_start;
         for (; at < length; ++at) {
             uint32_t digit = static_cast<uint32_t>(bytes[at] - '0');
             if (digit > 9) break;
-            value = value * 10 + digit;
+            value = value * 10 + static_cast<int32_t>(digit);
         }
-        if (at == length) return {static_cast<int32_t>(value), 0};
+        if (at == length) return {bytes[0] == '-' ? -value : value, 0};
     }
     int at = 0; // 0-based index of the next byte
     while (at < length && (bytes[at] == ' ' || bytes[at] == '\t')) ++at;
