@@ -338,7 +338,7 @@ class Runner:
                     return f"no end within {case.timeout} s"
                 except OSError as error:
                     if preexec is None:
-                        raise
+                        return f"cannot start the program: {error}"
                     # The build lies where the unprivileged user cannot reach it.
                     return ("skip", f"cannot run the program without root's rights: {error}")
             if launched:
