@@ -89,25 +89,21 @@ void attach_input(TextInput& input, PlatformHandle handle) {
 void open_input(TextInput& input, const Text& name) {
     input = TextInput{};
     input.name = name;
-    input.handle = no_handle;
     if (pending_io_status() != 0) return;
-    if (name.length == 0) {
-        attach_input(input, platform_standard_input());
-        input.name = name;
-        return;
+    // An empty name reads the process's standard input.
+    PlatformHandle handle = platform_standard_input();
+    if (name.length != 0) {
+        Text path = name;
+        for (int i = 0; i < path.length; ++i)
+            if (path.bytes[i] == '/') path.bytes[i] = platform_directory_separator();
+        uint16_t code = platform_open_read(path, &handle);
+        if (code != 0) {
+            set_io_status(code);
+            return;
+        }
     }
-    Text path = name;
-    for (int i = 0; i < path.length; ++i)
-        if (path.bytes[i] == '/') path.bytes[i] = platform_directory_separator();
-    PlatformHandle handle = no_handle;
-    uint16_t code = platform_open_read(path, &handle);
-    if (code != 0) {
-        set_io_status(code);
-        return;
-    }
-    input.handle = handle;
-    input.kind = platform_handle_kind(handle);
-    input.open = true;
+    attach_input(input, handle);
+    input.name = name;
 }
 
 void close_input(TextInput& input) {
