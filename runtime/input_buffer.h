@@ -20,8 +20,10 @@ inline bool byte_available(TextInput& input) {
     return input.position < input.valid;
 }
 
+// TAB, LF, CR and space, as one test of a bit.
 inline bool is_token_blank(uint8_t byte) {
-    return byte == 9 || byte == 10 || byte == 13 || byte == 32;
+    constexpr uint64_t blanks = (1ull << 9) | (1ull << 10) | (1ull << 13) | (1ull << 32);
+    return byte <= 32 && ((blanks >> byte) & 1) != 0;
 }
 
 inline bool is_line_blank(uint8_t byte) { return byte == 9 || byte == 32; }

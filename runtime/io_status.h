@@ -21,10 +21,16 @@ extern IoStatus io_status;
 inline IoStatus pending_io_status() { return io_status; }
 
 // Stores a fault unless one is already pending.
-void set_io_status(IoStatus code);
+inline void set_io_status(IoStatus code) {
+    if (io_status == 0) io_status = code;
+}
 
 // Returns the pending code and clears it.
-IoStatus take_io_status();
+inline IoStatus take_io_status() {
+    IoStatus code = io_status;
+    io_status = 0;
+    return code;
+}
 
 // Ends the program through the runtime-error report when a fault is pending;
 // the report names the place of this call in its caller.

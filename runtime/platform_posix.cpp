@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "read_ahead_posix.h"
+
 namespace {
 
 int saved_argc;
@@ -88,11 +90,15 @@ uint16_t platform_open_read(const Text& name, PlatformHandle* handle) {
         close(fd);
         return 5;
     }
+    if (S_ISREG(info.st_mode)) read_ahead_attach(fd);
     *handle = fd;
     return 0;
 }
 
-void platform_close(PlatformHandle handle) { close(static_cast<int>(handle)); }
+void platform_close(PlatformHandle handle) {
+    read_ahead_release(static_cast<int>(handle));
+    close(static_cast<int>(handle));
+}
 
 HandleKind platform_handle_kind(PlatformHandle handle) {
     struct stat info;
@@ -106,7 +112,7 @@ uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* go
     *got = 0;
     ssize_t n;
     do {
-        n = read(static_cast<int>(handle), buffer, static_cast<size_t>(size));
+        n = read_ahead_read(static_cast<int>(handle), buffer, static_cast<size_t>(size));
     } while (n < 0 && errno == EINTR);
     if (n < 0) return errno == EPIPE || errno == ECONNRESET ? 0 : code_of(errno);
     *got = static_cast<int>(n);
@@ -125,14 +131,14 @@ uint16_t platform_write(PlatformHandle handle, const uint8_t* bytes, int size, i
 }
 
 uint16_t platform_tell(PlatformHandle handle, int64_t* position) {
-    off_t at = lseek(static_cast<int>(handle), 0, SEEK_CUR);
+    off_t at = read_ahead_tell(static_cast<int>(handle));
     if (at < 0) return code_of(errno);
     *position = at;
     return 0;
 }
 
 uint16_t platform_seek(PlatformHandle handle, int64_t position) {
-    return lseek(static_cast<int>(handle), position, SEEK_SET) < 0 ? code_of(errno) : 0;
+    return read_ahead_seek(static_cast<int>(handle), position) < 0 ? code_of(errno) : 0;
 }
 
 uint16_t platform_open_spill(PlatformHandle* handle) {

@@ -33,4 +33,18 @@ INSTANTIATE_TEST_SUITE_P(BadTokens, ReadInt, ::testing::Values(
     ReadCase{"5,6 7", "iki", "0!106 k106 7"},
     ReadCase{std::string("5\0" "6 7", 5), "iki", "0!106 k106 7"}));
 
+// The edges of the short path for plain decimal tokens: the digit count,
+// the sign, and a token or sign that meets the end of the 256-byte block.
+INSTANTIATE_TEST_SUITE_P(ShortTokens, ReadInt, ::testing::Values(
+    ReadCase{"123456789 -987654321 +5 -0 ", "iiii", "123456789 -987654321 5 0"},
+    ReadCase{"1234567890 -2147483647 0000000000012 ", "iii", "1234567890 -2147483647 12"},
+    ReadCase{"4294967297 1", "iki", "0!106 k106 1"},
+    ReadCase{"- 5", "iki", "0!106 k106 5"},
+    ReadCase{"+-5 5- 7", "ikiki", "0!106 k106 0!106 k106 7"},
+    ReadCase{std::string(254, ' ') + "12 3", "ii", "12 3"},
+    ReadCase{std::string(255, ' ') + "12 3", "ii", "12 3"},
+    ReadCase{std::string(255, ' ') + "-12 3", "ii", "-12 3"},
+    ReadCase{std::string(250, ' ') + "123456789 3", "ii", "123456789 3"},
+    ReadCase{std::string(256, ' ') + "7", "i", "7"}));
+
 } // namespace
