@@ -1,12 +1,25 @@
 // The move rule: a new cell holds 1 and raises each placed side neighbour by 1.
+#include <cstddef>
+
 #include "grids.h"
 #include "procedures.h"
 
+namespace {
+
+// Border and unplaced elements hold 0 and are left alone.
+inline void raise_if_placed(int16_t& element) {
+    if (element > 0) ++element;
+}
+
+} // namespace
+
 void place_cell(int16_t r, int16_t c) {
-    replay_grid[r][c] = 1;
-    // Border and unplaced elements hold 0 and are left alone.
-    if (replay_grid[r - 1][c] > 0) replay_grid[r - 1][c]++;
-    if (replay_grid[r + 1][c] > 0) replay_grid[r + 1][c]++;
-    if (replay_grid[r][c - 1] > 0) replay_grid[r][c - 1]++;
-    if (replay_grid[r][c + 1] > 0) replay_grid[r][c + 1]++;
+    // Indexes the width of a pointer, so that neighbours are plain offsets.
+    const ptrdiff_t row = r;
+    const ptrdiff_t column = c;
+    replay_grid[row][column] = 1;
+    raise_if_placed(replay_grid[row][column - 1]);
+    raise_if_placed(replay_grid[row][column + 1]);
+    raise_if_placed(replay_grid[row - 1][column]);
+    raise_if_placed(replay_grid[row + 1][column]);
 }

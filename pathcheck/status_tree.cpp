@@ -4,11 +4,15 @@
 
 namespace {
 
+// One node per edge, 16-bit links since edge numbers fit: few pages for a
+// short path. Besides the tree links, each node knows its neighbours in the
+// order, so that the sweep's many neighbour queries walk no tree.
+struct Node {
+    int16_t left, right, parent;
+    int16_t below, above;
+};
+Node nodes[max_points + 1];
 int root;
-// 16-bit links, since edge numbers fit: fewer pages for a short path.
-int16_t left_child[max_points + 1];
-int16_t right_child[max_points + 1];
-int16_t parent[max_points + 1];
 
 int16_t link(int node) { return static_cast<int16_t>(node); }
 
@@ -23,59 +27,61 @@ uint32_t priority(int edge) {
 }
 
 void replace_child(int old_child, int new_child) {
-    const int p = parent[old_child];
+    const int p = nodes[old_child].parent;
     if (p == 0)
         root = new_child;
-    else if (left_child[p] == old_child)
-        left_child[p] = link(new_child);
+    else if (nodes[p].left == old_child)
+        nodes[p].left = link(new_child);
     else
-        right_child[p] = link(new_child);
-    if (new_child != 0) parent[new_child] = link(p);
+        nodes[p].right = link(new_child);
+    if (new_child != 0) nodes[new_child].parent = link(p);
 }
 
-// Lifts `node` above its parent, keeping the in-order sequence.
+// Lifts `node` above its parent, keeping the order.
 void rotate_up(int node) {
-    const int p = parent[node];
+    const int p = nodes[node].parent;
     replace_child(p, node);
-    if (left_child[p] == node) {
-        left_child[p] = link(right_child[node]);
-        if (right_child[node] != 0) parent[right_child[node]] = link(p);
-        right_child[node] = link(p);
+    Node& n = nodes[node];
+    if (nodes[p].left == node) {
+        nodes[p].left = n.right;
+        if (n.right != 0) nodes[n.right].parent = link(p);
+        n.right = link(p);
     } else {
-        right_child[p] = link(left_child[node]);
-        if (left_child[node] != 0) parent[left_child[node]] = link(p);
-        left_child[node] = link(p);
+        nodes[p].right = n.left;
+        if (n.left != 0) nodes[n.left].parent = link(p);
+        n.left = link(p);
     }
-    parent[p] = link(node);
+    nodes[p].parent = link(node);
 }
 
-// Hangs `edge` as a leaf under `p` on the given side and restores the heap
-// order of the priorities.
-void attach(int edge, int p, bool goes_left) {
-    left_child[edge] = right_child[edge] = link(0);
-    parent[edge] = link(p);
+// Hangs `edge` as a leaf under `p` on the given side, between `lower` and
+// `upper` in the order, and restores the heap order of the priorities.
+void attach(int edge, int p, bool goes_left, int lower, int upper) {
+    nodes[edge] = Node{0, 0, link(p), link(lower), link(upper)};
+    if (lower != 0) nodes[lower].above = link(edge);
+    if (upper != 0) nodes[upper].below = link(edge);
     if (p == 0)
         root = edge;
     else if (goes_left)
-        left_child[p] = link(edge);
+        nodes[p].left = link(edge);
     else
-        right_child[p] = link(edge);
+        nodes[p].right = link(edge);
     const uint32_t own = priority(edge);
-    while (parent[edge] != 0 && priority(parent[edge]) < own) rotate_up(edge);
+    while (nodes[edge].parent != 0 && priority(nodes[edge].parent) < own) rotate_up(edge);
 }
 
 // Inserts `edge` right above `node` (0: at the bottom).
 void attach_above(int edge, int node) {
     if (node == 0) {
         int lowest = root;
-        while (lowest != 0 && left_child[lowest] != 0) lowest = left_child[lowest];
-        attach(edge, lowest, true);
-    } else if (right_child[node] == 0) {
-        attach(edge, node, false);
+        while (lowest != 0 && nodes[lowest].left != 0) lowest = nodes[lowest].left;
+        attach(edge, lowest, true, 0, lowest);
+    } else if (nodes[node].right == 0) {
+        attach(edge, node, false, node, nodes[node].above);
     } else {
-        int next = right_child[node];
-        while (left_child[next] != 0) next = left_child[next];
-        attach(edge, next, true);
+        // The next one up is the lowest of the right subtree; its left is free.
+        const int next = nodes[node].above;
+        attach(edge, next, true, node, next);
     }
 }
 
@@ -86,14 +92,21 @@ void status_clear() { root = 0; }
 bool status_insert(int edge, int (*place)(int edge, int present)) {
     int p = 0;
     bool goes_left = false;
+    int lower = 0, upper = 0;
     for (int node = root; node != 0;) {
         const int side = place(edge, node);
         if (side == 0) return false;
         p = node;
         goes_left = side < 0;
-        node = goes_left ? left_child[node] : right_child[node];
+        if (goes_left) {
+            upper = node;
+            node = nodes[node].left;
+        } else {
+            lower = node;
+            node = nodes[node].right;
+        }
     }
-    attach(edge, p, goes_left);
+    attach(edge, p, goes_left, lower, upper);
     return true;
 }
 
@@ -104,7 +117,7 @@ bool status_insert_near(int edge, int near, int (*place)(int edge, int present))
     // Walk away from `near` while the new edge stays on the same side.
     int passed = near;
     for (int step = 0; step < longest_walk; ++step) {
-        const int next = side > 0 ? status_above(passed) : status_below(passed);
+        const int next = side > 0 ? nodes[passed].above : nodes[passed].below;
         const int next_side = next == 0 ? -side : place(edge, next);
         if (next_side == 0) return false;
         if (next_side != side) {
@@ -118,31 +131,16 @@ bool status_insert_near(int edge, int near, int (*place)(int edge, int present))
 
 void status_remove(int edge) {
     // Sink the node to where it has at most one child, then splice it out.
-    while (left_child[edge] != 0 && right_child[edge] != 0) {
-        const int l = left_child[edge], r = right_child[edge];
+    while (nodes[edge].left != 0 && nodes[edge].right != 0) {
+        const int l = nodes[edge].left, r = nodes[edge].right;
         rotate_up(priority(l) > priority(r) ? l : r);
     }
-    replace_child(edge, left_child[edge] != 0 ? left_child[edge] : right_child[edge]);
+    replace_child(edge, nodes[edge].left != 0 ? nodes[edge].left : nodes[edge].right);
+    const int lower = nodes[edge].below, upper = nodes[edge].above;
+    if (lower != 0) nodes[lower].above = link(upper);
+    if (upper != 0) nodes[upper].below = link(lower);
 }
 
-int status_below(int edge) {
-    if (left_child[edge] != 0) {
-        int node = left_child[edge];
-        while (right_child[node] != 0) node = right_child[node];
-        return node;
-    }
-    int node = edge;
-    while (parent[node] != 0 && left_child[parent[node]] == node) node = parent[node];
-    return parent[node];
-}
+int status_below(int edge) { return nodes[edge].below; }
 
-int status_above(int edge) {
-    if (right_child[edge] != 0) {
-        int node = right_child[edge];
-        while (left_child[node] != 0) node = left_child[node];
-        return node;
-    }
-    int node = edge;
-    while (parent[node] != 0 && right_child[parent[node]] == node) node = parent[node];
-    return parent[node];
-}
+int status_above(int edge) { return nodes[edge].above; }
