@@ -3,6 +3,7 @@
 #include "checkrt.h"
 #include "grids.h"
 #include "messages.h"
+#include "place_cell.h"
 #include "procedures.h"
 
 static void check_moves(TextInput& output, const Text& first_line) {

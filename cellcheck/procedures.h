@@ -6,6 +6,3 @@ void read_input_grid();
 void read_model_answer();
 void check_output();
 void compare_grids();
-
-// Places cell (r, c) of the replayed grid; r and c lie inside the grid.
-void place_cell(int16_t r, int16_t c);

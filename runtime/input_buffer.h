@@ -1,5 +1,6 @@
 // Buffer handling shared by the read operations.
 #pragma once
+#include "byte_classes.h"
 #include "io_status.h"
 #include "text_input.h"
 
@@ -19,16 +20,6 @@ inline bool byte_available(TextInput& input) {
     refill(input, false);
     return input.position < input.valid;
 }
-
-// TAB, LF, CR and space, as one test of a bit.
-inline bool is_token_blank(uint8_t byte) {
-    constexpr uint64_t blanks = (1ull << 9) | (1ull << 10) | (1ull << 13) | (1ull << 32);
-    return byte <= 32 && ((blanks >> byte) & 1) != 0;
-}
-
-inline bool is_line_blank(uint8_t byte) { return byte == 9 || byte == 32; }
-
-constexpr uint8_t end_marker = 26; // Ctrl-Z
 
 // Common start of every read operation: false when it must do nothing,
 // after marking a closed input as not open.

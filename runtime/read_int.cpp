@@ -1,11 +1,8 @@
 #include "input_buffer.h"
 #include "parse_int.h"
 
-namespace {
-
-// Every token that the short path below leaves: at the end of the buffer,
-// longer than a sign and nine digits, or not plain decimal.
-[[gnu::noinline]] int32_t read_general_token(TextInput& input) {
+int32_t read_int_in_full(TextInput& input) {
+    if (!ready_to_read(input)) return 0;
     if (!byte_available(input)) {
         // Not a single byte left: the token is empty.
         set_io_status(status_invalid_number);
@@ -36,33 +33,4 @@ namespace {
         return 0;
     }
     return parsed.value;
-}
-
-} // namespace
-
-int32_t read_int(TextInput& input) {
-    if (!ready_to_read(input)) return 0;
-    // The usual token: blanks, then a sign and up to nine decimal digits, and
-    // a blank after them, all inside the buffer. It cannot overflow, and is
-    // converted as it is passed over; anything else takes the general path.
-    const uint8_t* const end = input.buffer + input.valid;
-    const uint8_t* at = input.buffer + input.position;
-    while (at < end && is_token_blank(*at)) ++at;
-    if (at >= end) return read_general_token(input);
-    const bool negative = *at == '-';
-    if (negative || *at == '+') {
-        if (++at >= end) return read_general_token(input);
-    }
-    const uint8_t* const digits = at;
-    uint32_t sum = static_cast<uint32_t>(*at) - '0';
-    if (sum > 9) return read_general_token(input);
-    // Ten digits or more may wrap the sum; such a token is left to the general path.
-    while (++at < end) {
-        const uint32_t digit = static_cast<uint32_t>(*at) - '0';
-        if (digit > 9) break;
-        sum = sum * 10 + digit;
-    }
-    if (at >= end || at - digits > 9 || !is_token_blank(*at)) return read_general_token(input);
-    input.position = static_cast<int>(at - input.buffer);
-    return negative ? -static_cast<int32_t>(sum) : static_cast<int32_t>(sum);
 }

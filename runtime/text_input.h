@@ -30,12 +30,12 @@ extern TextInput standard_input;
 void open_input(TextInput& input, const Text& name);
 void close_input(TextInput& input);
 
-int32_t read_int(TextInput& input);
-void skip_line(TextInput& input);
+// read_int, skip_line and seek_eoln are inline: buffered_reads.h.
 bool seek_eof(TextInput& input);
 
 Text read_text(TextInput& input, int max_length);
-bool seek_eoln(TextInput& input);
 
 // Binds a TextInput to an already open platform handle (standard input).
 void attach_input(TextInput& input, PlatformHandle handle);
+
+#include "buffered_reads.h"

@@ -1,0 +1,71 @@
+// read_int, skip_line and seek_eoln, the reads done once per number or line.
+// The common case finds all it needs inside the buffer and is done here,
+// inline in the caller; everything else (a pending status, a closed input,
+// the end of the buffer, an unusual token) goes to the full operation. A
+// closed input has an empty buffer, so it always takes the full path.
+#pragma once
+#include <cstdint>
+
+#include "byte_classes.h"
+#include "io_status.h"
+#include "text_input.h"
+
+// The full operations, out of line.
+int32_t read_int_in_full(TextInput& input);
+void skip_line_in_full(TextInput& input);
+bool seek_eoln_in_full(TextInput& input);
+
+// Reads one integer token. Inline: blanks, then a sign and up to nine
+// decimal digits with a blank after them, which cannot overflow.
+inline int32_t read_int(TextInput& input) {
+    if (io_status == 0) {
+        const uint8_t* const end = input.buffer + input.valid;
+        const uint8_t* at = input.buffer + input.position;
+        while (at < end && is_token_blank(*at)) ++at;
+        if (at < end) {
+            const bool negative = *at == '-';
+            if (negative || *at == '+') ++at;
+            const uint8_t* const digits = at;
+            uint32_t sum = 0;
+            // Ten digits or more may wrap the sum; such a token goes to the full path.
+            for (uint32_t digit; at < end && (digit = static_cast<uint32_t>(*at) - '0') <= 9; ++at)
+                sum = sum * 10 + digit;
+            if (at > digits && at < end && at - digits <= 9 && is_token_blank(*at)) {
+                input.position = static_cast<int>(at - input.buffer);
+                return negative ? -static_cast<int32_t>(sum) : static_cast<int32_t>(sum);
+            }
+        }
+    }
+    return read_int_in_full(input);
+}
+
+// Discards the rest of the line and its end. Inline: a line end inside the
+// buffer, with the byte after it there too, since a CR may be followed by LF.
+inline void skip_line(TextInput& input) {
+    if (io_status == 0) {
+        const uint8_t* const end = input.buffer + input.valid;
+        const uint8_t* at = input.buffer + input.position;
+        while (at < end && !is_line_end(*at)) ++at;
+        if (end - at >= 2) {
+            at += *at == 13 && at[1] == 10 ? 2 : 1;
+            input.position = static_cast<int>(at - input.buffer);
+            return;
+        }
+    }
+    skip_line_in_full(input);
+}
+
+// Passes line blanks; true at a line end, Ctrl-Z or the end of the file.
+// Inline: the first other byte is in the buffer.
+inline bool seek_eoln(TextInput& input) {
+    if (io_status == 0) {
+        const uint8_t* const end = input.buffer + input.valid;
+        const uint8_t* at = input.buffer + input.position;
+        while (at < end && is_line_blank(*at)) ++at;
+        if (at < end) {
+            input.position = static_cast<int>(at - input.buffer);
+            return *at == 10 || *at == 13 || *at == end_marker;
+        }
+    }
+    return seek_eoln_in_full(input);
+}
