@@ -13,6 +13,9 @@ int16_t first_position[max_points + 1];
 // answer is the lowest such first position.
 int16_t fast_repeat_pass() {
     const int n = point_count;
+    // Cleared by writing, so that a page of the table is written before it
+    // is read: a fresh page read first is mapped twice.
+    for (int k = 1; k <= n; ++k) first_position[k] = 0;
     int lowest = 0;
     for (int i = 1; i <= n; ++i) {
         const int16_t first = first_position[path[i]];
@@ -21,7 +24,5 @@ int16_t fast_repeat_pass() {
         else if (lowest == 0 || first < lowest)
             lowest = first;
     }
-    // Leave the table clear for another call.
-    for (int i = 1; i <= n; ++i) first_position[path[i]] = 0;
     return static_cast<int16_t>(lowest);
 }

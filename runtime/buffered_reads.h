@@ -16,31 +16,31 @@ void skip_line_in_full(TextInput& input);
 bool seek_eoln_in_full(TextInput& input);
 
 // Reads one integer token. Inline: blanks, then a sign and up to nine
-// decimal digits with a blank after them, which cannot overflow.
+// decimal digits with a blank after them, which cannot overflow. The scans
+// may pass the valid bytes, up to the stop byte after the block; only a
+// token that ends before the valid bytes do is taken.
 inline int32_t read_int(TextInput& input) {
     if (io_status == 0) {
         const uint8_t* const end = input.buffer + input.valid;
         const uint8_t* at = input.buffer + input.position;
-        while (at < end && is_token_blank(*at)) ++at;
-        if (at < end) {
-            const bool negative = *at == '-';
-            if (negative || *at == '+') ++at;
-            const uint8_t* const digits = at;
-            uint32_t sum = 0;
-            // Ten digits or more may wrap the sum; such a token goes to the full path.
-            for (uint32_t digit; at < end && (digit = static_cast<uint32_t>(*at) - '0') <= 9; ++at)
-                sum = sum * 10 + digit;
-            if (at > digits && at < end && at - digits <= 9 && is_token_blank(*at)) {
-                input.position = static_cast<int>(at - input.buffer);
-                return negative ? -static_cast<int32_t>(sum) : static_cast<int32_t>(sum);
-            }
+        while (is_token_blank(*at)) ++at;
+        const bool negative = *at == '-';
+        if (negative || *at == '+') ++at;
+        const uint8_t* const digits = at;
+        uint32_t sum = 0;
+        // Ten digits or more may wrap the sum; such a token goes to the full path.
+        for (uint32_t digit; (digit = static_cast<uint32_t>(*at) - '0') <= 9; ++at) sum = sum * 10 + digit;
+        if (at < end && at > digits && at - digits <= 9 && is_token_blank(*at)) {
+            input.position = static_cast<int>(at - input.buffer);
+            return negative ? -static_cast<int32_t>(sum) : static_cast<int32_t>(sum);
         }
     }
     return read_int_in_full(input);
 }
 
 // Discards the rest of the line and its end. Inline: a line end inside the
-// buffer, with the byte after it there too, since a CR may be followed by LF.
+// valid bytes, with the byte after it there too, since a CR may be followed
+// by LF.
 inline void skip_line(TextInput& input) {
     if (io_status == 0) {
         const uint8_t* const end = input.buffer + input.valid;
@@ -56,12 +56,12 @@ inline void skip_line(TextInput& input) {
 }
 
 // Passes line blanks; true at a line end, Ctrl-Z or the end of the file.
-// Inline: the first other byte is in the buffer.
+// Inline: the first other byte is among the valid bytes.
 inline bool seek_eoln(TextInput& input) {
     if (io_status == 0) {
         const uint8_t* const end = input.buffer + input.valid;
         const uint8_t* at = input.buffer + input.position;
-        while (at < end && is_line_blank(*at)) ++at;
+        while (is_line_blank(*at)) ++at;
         if (at < end) {
             input.position = static_cast<int>(at - input.buffer);
             return *at == 10 || *at == 13 || *at == end_marker;

@@ -13,19 +13,24 @@ constexpr size_t block_size = 8192;
 // The descriptors are the runtime's own (opened close-on-exec and never
 // duplicated), so the system's file position is known without asking.
 struct ReadAhead {
-    int fd = -1;
-    off_t system_position = 0; // where the system's next read starts
-    size_t start = 0;          // next byte of `block` to hand out
-    size_t end = 0;            // bytes of `block` that hold data
-    uint8_t block[block_size];
+    bool in_use;
+    int fd;
+    off_t system_position; // where the system's next read starts
+    size_t start;          // next byte of the block to hand out
+    size_t end;            // bytes of the block that hold data
 };
 
+// All zero, so that none of it is written before a file is opened. The
+// blocks are whole pages, so that a block touches no more pages than it
+// needs.
 ReadAhead slots[slot_count];
+alignas(4096) uint8_t blocks[slot_count][block_size];
+
+uint8_t* block_of(const ReadAhead& slot) { return blocks[&slot - slots]; }
 
 ReadAhead* slot_of(int fd) {
-    if (fd < 0) return nullptr;
     for (ReadAhead& slot : slots)
-        if (slot.fd == fd) return &slot;
+        if (slot.in_use && slot.fd == fd) return &slot;
     return nullptr;
 }
 
@@ -35,7 +40,8 @@ void read_ahead_attach(int fd) {
     if (fd < 0 || slot_of(fd) != nullptr) return;
     // The first free slot, so that the same pages serve file after file.
     for (ReadAhead& slot : slots) {
-        if (slot.fd >= 0) continue;
+        if (slot.in_use) continue;
+        slot.in_use = true;
         slot.fd = fd;
         slot.system_position = 0;
         slot.start = slot.end = 0;
@@ -44,7 +50,7 @@ void read_ahead_attach(int fd) {
 }
 
 void read_ahead_release(int fd) {
-    if (ReadAhead* slot = slot_of(fd)) slot->fd = -1;
+    if (ReadAhead* slot = slot_of(fd)) slot->in_use = false;
 }
 
 ssize_t read_ahead_read(int fd, uint8_t* buffer, size_t size) {
@@ -52,7 +58,7 @@ ssize_t read_ahead_read(int fd, uint8_t* buffer, size_t size) {
     if (slot == nullptr) return read(fd, buffer, size);
     if (slot->start == slot->end && size > 0) {
         slot->start = slot->end = 0;
-        ssize_t n = read(fd, size >= block_size ? buffer : slot->block, size >= block_size ? size : block_size);
+        ssize_t n = read(fd, size >= block_size ? buffer : block_of(*slot), size >= block_size ? size : block_size);
         if (n < 0) {
             // Asked again for the size wanted, so that a failure comes where
             // a plain read would meet it.
@@ -66,7 +72,7 @@ ssize_t read_ahead_read(int fd, uint8_t* buffer, size_t size) {
     }
     size_t n = slot->end - slot->start;
     if (n > size) n = size;
-    memcpy(buffer, slot->block + slot->start, n);
+    memcpy(buffer, block_of(*slot) + slot->start, n);
     slot->start += n;
     return static_cast<ssize_t>(n);
 }

@@ -14,7 +14,9 @@ struct TextInput {
     PlatformHandle handle = no_handle;
     HandleKind kind = HandleKind::other;
     bool owns_handle = false;
-    uint8_t buffer[input_buffer_size];
+    // One byte more than a block: it stays 0, no blank and no digit, so the
+    // scans of buffered_reads.h stop at it without counting.
+    uint8_t buffer[input_buffer_size + 1] = {};
     int valid = 0;    // bytes of the buffer that hold data
     int position = 0; // next byte to read
     // A pipe cannot be rewound, so a look-ahead past its buffer keeps what it

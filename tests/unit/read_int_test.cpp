@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(ShortTokens, ReadInt, ::testing::Values(
     ReadCase{std::string(255, ' ') + "12 3", "ii", "12 3"},
     ReadCase{std::string(255, ' ') + "-12 3", "ii", "-12 3"},
     ReadCase{std::string(250, ' ') + "123456789 3", "ii", "123456789 3"},
-    ReadCase{std::string(256, ' ') + "7", "i", "7"}));
+    ReadCase{std::string(256, ' ') + "7", "i", "7"},
+    // A short last block: "23" of the block before stands after the 5.
+    ReadCase{" 23" + std::string(253, ' ') + "5", "iii", "23 5 0!106"}));
 
 } // namespace

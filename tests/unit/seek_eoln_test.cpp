@@ -1,4 +1,6 @@
 // seek_eoln: passes spaces and tabs; true at a line end, Ctrl-Z or the end.
+#include <string>
+
 #include "input_fixture.h"
 
 namespace {
@@ -18,5 +20,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SeekEoln, ::testing::Values(
     ReadCase{" \r\n", "nst", "T s []"},
     ReadCase{" \x0c" "x", "nt", "F [\x0c" "x]"},
     ReadCase{"\n", "nn", "T T"}));
+
+// A short last block leaves bytes of the block before it in the buffer,
+// past the valid ones: here " x" after the 8. They must not count.
+INSTANTIATE_TEST_SUITE_P(ShortLastBlock, SeekEoln, ::testing::Values(
+    ReadCase{"7 x" + std::string(253, ' ') + "8", "itin", "7 [ x" + std::string(253, ' ') + "] 8 T"}));
 
 } // namespace
