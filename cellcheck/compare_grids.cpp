@@ -1,4 +1,6 @@
 // Compares the replayed grid with the task's grid, row by row.
+#include <cstring>
+
 #include "checkrt.h"
 #include "grids.h"
 #include "messages.h"
@@ -7,6 +9,10 @@
 void compare_grids() {
     if (!solvable) return;
     for (int16_t i = 1; i <= row_count; i++) {
+        // A row that matches whole is passed in one comparison.
+        if (column_count > 0 &&
+            memcmp(&replay_grid[i][1], &input_grid[i][1], sizeof(int16_t) * static_cast<size_t>(column_count)) == 0)
+            continue;
         for (int16_t j = 1; j <= column_count; j++) {
             if (replay_grid[i][j] != input_grid[i][j]) {
                 write_text(wrong_value_prefix);

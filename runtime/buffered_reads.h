@@ -24,15 +24,22 @@ inline int32_t read_int(TextInput& input) {
         const uint8_t* const end = input.buffer + input.valid;
         const uint8_t* at = input.buffer + input.position;
         while (is_token_blank(*at)) ++at;
-        const bool negative = *at == '-';
-        if (negative || *at == '+') ++at;
+        uint32_t digit = static_cast<uint32_t>(*at) - '0';
+        bool negative = false;
+        if (digit > 9 && (*at == '-' || *at == '+')) {
+            negative = *at == '-';
+            ++at;
+            digit = static_cast<uint32_t>(*at) - '0';
+        }
         const uint8_t* const digits = at;
-        uint32_t sum = 0;
-        // Ten digits or more may wrap the sum; such a token goes to the full path.
-        for (uint32_t digit; (digit = static_cast<uint32_t>(*at) - '0') <= 9; ++at) sum = sum * 10 + digit;
-        if (at < end && at > digits && at - digits <= 9 && is_token_blank(*at)) {
-            input.position = static_cast<int>(at - input.buffer);
-            return negative ? -static_cast<int32_t>(sum) : static_cast<int32_t>(sum);
+        if (digit <= 9) {
+            uint32_t sum = digit;
+            // Ten digits or more may wrap the sum; such a token goes to the full path.
+            while ((digit = static_cast<uint32_t>(*++at) - '0') <= 9) sum = sum * 10 + digit;
+            if (at < end && at - digits <= 9 && is_token_blank(*at)) {
+                input.position = static_cast<int>(at - input.buffer);
+                return negative ? -static_cast<int32_t>(sum) : static_cast<int32_t>(sum);
+            }
         }
     }
     return read_int_in_full(input);
