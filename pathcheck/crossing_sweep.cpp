@@ -51,24 +51,30 @@ int64_t orientation(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, 
     return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
 }
 
-// Where the entering `edge` goes against the present edge `other`. While
-// `other` is present the start of `edge` lies between its ends in sweep
-// order, so orientation 0 means the start lies on `other`.
-int place_edge(int edge, int other) {
+// The start of the entering `edge` lies on the line of `other`: either the
+// pair is reported, or the two follow each other on the path and meet in
+// this point, an end of both, and the directions of the far ends order them.
+[[gnu::noinline]] int place_on_line(int edge, int other) {
+    if (reported(edge, other)) return 0;
     const SweepEdge& e = ends[edge];
     const SweepEdge& o = ends[other];
     const int64_t sx = e.start_x, sy = e.start_y;
-    const int side = sign(orientation(o.start_x, o.start_y, o.end_x, o.end_y, sx, sy));
-    if (side != 0) return side;
-    if (reported(edge, other)) return 0;
-    // Not reported, so the two follow each other on the path and meet in
-    // this point, an end of both: the directions of the far ends order them.
     int turn;
     if (o.start_x == sx && o.start_y == sy)
         turn = sign(orientation(sx, sy, o.end_x, o.end_y, e.end_x, e.end_y));
     else
         turn = sign(orientation(o.start_x, o.start_y, sx, sy, e.end_x, e.end_y));
     return turn != 0 ? turn : 1;
+}
+
+// Where the entering `edge` goes against the present edge `other`. While
+// `other` is present the start of `edge` lies between its ends in sweep
+// order, so orientation 0 means the start lies on `other`.
+int place_edge(int edge, int other) {
+    const SweepEdge& e = ends[edge];
+    const SweepEdge& o = ends[other];
+    const int side = sign(orientation(o.start_x, o.start_y, o.end_x, o.end_y, e.start_x, e.start_y));
+    return side != 0 ? side : place_on_line(edge, other);
 }
 
 // One byte of a coordinate, in an order that sorts as unsigned.

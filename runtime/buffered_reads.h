@@ -1,4 +1,5 @@
-// read_int, skip_line and seek_eoln, the reads done once per number or line.
+// read_int, skip_line, seek_eoln and seek_eof, the reads done once per number
+// or line.
 // The common case finds all it needs inside the buffer and is done here,
 // inline in the caller; everything else (a pending status, a closed input,
 // the end of the buffer, an unusual token) goes to the full operation. A
@@ -14,6 +15,7 @@
 int32_t read_int_in_full(TextInput& input);
 void skip_line_in_full(TextInput& input);
 bool seek_eoln_in_full(TextInput& input);
+bool seek_eof_in_full(TextInput& input);
 
 // Reads one integer token. Inline: blanks, then a sign and up to nine
 // decimal digits with a blank after them, which cannot overflow. The scans
@@ -75,4 +77,21 @@ inline bool seek_eoln(TextInput& input) {
         }
     }
     return seek_eoln_in_full(input);
+}
+
+// Looks past token blanks for the end of the data; true at the end or a
+// Ctrl-Z. Inline: the first other byte is among the valid bytes. Only a
+// character device consumes the blanks; on any other file the read position
+// stays where it was.
+inline bool seek_eof(TextInput& input) {
+    if (io_status == 0) {
+        const uint8_t* const end = input.buffer + input.valid;
+        const uint8_t* at = input.buffer + input.position;
+        while (is_token_blank(*at)) ++at;
+        if (at < end) {
+            if (input.kind == HandleKind::character_device) input.position = static_cast<int>(at - input.buffer);
+            return *at == end_marker;
+        }
+    }
+    return seek_eof_in_full(input);
 }

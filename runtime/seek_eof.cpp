@@ -6,7 +6,7 @@
 // rewound, so before the scan leaves its buffer the block and everything
 // read after it are kept in a spill file, and reading goes on from there:
 // no byte of a pipe is lost.
-bool seek_eof(TextInput& input) {
+bool seek_eof_in_full(TextInput& input) {
     if (!ready_to_read(input)) return true;
     const bool restore = input.kind != HandleKind::character_device;
     const int noted_position = input.position;

@@ -32,8 +32,7 @@ extern TextInput standard_input;
 void open_input(TextInput& input, const Text& name);
 void close_input(TextInput& input);
 
-// read_int, skip_line and seek_eoln are inline: buffered_reads.h.
-bool seek_eof(TextInput& input);
+// read_int, skip_line, seek_eoln and seek_eof are inline: buffered_reads.h.
 
 Text read_text(TextInput& input, int max_length);
 
