@@ -126,7 +126,7 @@ void sweep_prepare() {
         point_rank[position] = static_cast<int16_t>(ranks - 1);
     }
     for (int k = 1; k <= n; ++k) {
-        const int a = k, b = k % n + 1;
+        const int a = k, b = k == n ? 1 : k + 1;
         const bool forward = point_rank[a] <= point_rank[b];
         const int first = forward ? a : b, second = forward ? b : a;
         ends[k] = SweepEdge{edge_x[first],      edge_y[first],       edge_x[second], edge_y[second],

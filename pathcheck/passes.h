@@ -18,5 +18,7 @@ struct EdgePair {
 // first, taken by the lowest first edge and then the lowest second edge.
 EdgePair crossing_pass();
 
-// The position after the end of edge `edge` among `count` positions.
-inline int16_t edge_end(int edge, int count) { return static_cast<int16_t>(edge % count + 1); }
+// The position after the end of edge `edge` (1 to `count`) among `count`
+// positions: the closing edge ends where the path starts. A compare, not a
+// division, since it runs for every pair tested.
+inline int16_t edge_end(int edge, int count) { return static_cast<int16_t>(edge == count ? 1 : edge + 1); }
