@@ -7,14 +7,21 @@ namespace {
 // One node per edge, 16-bit links since edge numbers fit: few pages for a
 // short path. Besides the tree links, each node knows its neighbours in the
 // order, so that the sweep's many neighbour queries walk no tree.
+// Children are indexed by side (0 below, 1 above), so that the steps down
+// and the rotations choose by index, not by branch: the sides come from the
+// geometry and would be guessed wrong half the time.
+// Node 0 stands above the root: its child[1] is the root, and it takes the
+// writes to the parent of an empty subtree.
 struct Node {
-    int16_t left, right, parent;
+    int16_t child[2];
+    int16_t parent;
     int16_t below, above;
 };
 Node nodes[max_points + 1];
-int root;
 
 int16_t link(int node) { return static_cast<int16_t>(node); }
+
+int root() { return nodes[0].child[1]; }
 
 // A fixed scramble of the edge number keeps the tree balanced in
 // expectation whatever order the edges arrive in.
@@ -26,46 +33,30 @@ uint32_t priority(int edge) {
     return h;
 }
 
-void replace_child(int old_child, int new_child) {
-    const int p = nodes[old_child].parent;
-    if (p == 0)
-        root = new_child;
-    else if (nodes[p].left == old_child)
-        nodes[p].left = link(new_child);
-    else
-        nodes[p].right = link(new_child);
-    if (new_child != 0) nodes[new_child].parent = link(p);
-}
+// The side of `p` that `node` hangs on; node 0 holds the root on side 1.
+int side_of(int node, int p) { return p == 0 ? 1 : nodes[p].child[1] == node; }
 
 // Lifts `node` above its parent, keeping the order.
 void rotate_up(int node) {
     const int p = nodes[node].parent;
-    replace_child(p, node);
-    Node& n = nodes[node];
-    if (nodes[p].left == node) {
-        nodes[p].left = n.right;
-        if (n.right != 0) nodes[n.right].parent = link(p);
-        n.right = link(p);
-    } else {
-        nodes[p].right = n.left;
-        if (n.left != 0) nodes[n.left].parent = link(p);
-        n.left = link(p);
-    }
+    const int g = nodes[p].parent;
+    const int side = nodes[p].child[1] == node;
+    const int moved = nodes[node].child[1 - side];
+    nodes[p].child[side] = link(moved);
+    nodes[moved].parent = link(p);
+    nodes[node].child[1 - side] = link(p);
     nodes[p].parent = link(node);
+    nodes[node].parent = link(g);
+    nodes[g].child[side_of(p, g)] = link(node);
 }
 
 // Hangs `edge` as a leaf under `p` on the given side, between `lower` and
 // `upper` in the order, and restores the heap order of the priorities.
-void attach(int edge, int p, bool goes_left, int lower, int upper) {
-    nodes[edge] = Node{0, 0, link(p), link(lower), link(upper)};
-    if (lower != 0) nodes[lower].above = link(edge);
-    if (upper != 0) nodes[upper].below = link(edge);
-    if (p == 0)
-        root = edge;
-    else if (goes_left)
-        nodes[p].left = link(edge);
-    else
-        nodes[p].right = link(edge);
+void attach(int edge, int p, int side, int lower, int upper) {
+    nodes[edge] = Node{{0, 0}, link(p), link(lower), link(upper)};
+    nodes[lower].above = link(edge);
+    nodes[upper].below = link(edge);
+    nodes[p].child[p == 0 ? 1 : side] = link(edge);
     const uint32_t own = priority(edge);
     while (nodes[edge].parent != 0 && priority(nodes[edge].parent) < own) rotate_up(edge);
 }
@@ -73,40 +64,36 @@ void attach(int edge, int p, bool goes_left, int lower, int upper) {
 // Inserts `edge` right above `node` (0: at the bottom).
 void attach_above(int edge, int node) {
     if (node == 0) {
-        int lowest = root;
-        while (lowest != 0 && nodes[lowest].left != 0) lowest = nodes[lowest].left;
-        attach(edge, lowest, true, 0, lowest);
-    } else if (nodes[node].right == 0) {
-        attach(edge, node, false, node, nodes[node].above);
+        int lowest = root();
+        while (lowest != 0 && nodes[lowest].child[0] != 0) lowest = nodes[lowest].child[0];
+        attach(edge, lowest, 0, 0, lowest);
+    } else if (nodes[node].child[1] == 0) {
+        attach(edge, node, 1, node, nodes[node].above);
     } else {
         // The next one up is the lowest of the right subtree; its left is free.
         const int next = nodes[node].above;
-        attach(edge, next, true, node, next);
+        attach(edge, next, 0, node, next);
     }
 }
 
 } // namespace
 
-void status_clear() { root = 0; }
+void status_clear() { nodes[0] = Node{}; }
 
 bool status_insert(int edge, int (*place)(int edge, int present)) {
     int p = 0;
-    bool goes_left = false;
-    int lower = 0, upper = 0;
-    for (int node = root; node != 0;) {
-        const int side = place(edge, node);
-        if (side == 0) return false;
+    int side = 1;
+    // bound[0]: the lowest present edge above; bound[1]: the highest below.
+    int bound[2] = {0, 0};
+    for (int node = root(); node != 0;) {
+        const int answer = place(edge, node);
+        if (answer == 0) return false;
         p = node;
-        goes_left = side < 0;
-        if (goes_left) {
-            upper = node;
-            node = nodes[node].left;
-        } else {
-            lower = node;
-            node = nodes[node].right;
-        }
+        side = answer > 0;
+        bound[side] = node;
+        node = nodes[node].child[side];
     }
-    attach(edge, p, goes_left, lower, upper);
+    attach(edge, p, side, bound[1], bound[0]);
     return true;
 }
 
@@ -131,14 +118,18 @@ bool status_insert_near(int edge, int near, int (*place)(int edge, int present))
 
 void status_remove(int edge) {
     // Sink the node to where it has at most one child, then splice it out.
-    while (nodes[edge].left != 0 && nodes[edge].right != 0) {
-        const int l = nodes[edge].left, r = nodes[edge].right;
+    for (;;) {
+        const int l = nodes[edge].child[0], r = nodes[edge].child[1];
+        if (l == 0 || r == 0) break;
         rotate_up(priority(l) > priority(r) ? l : r);
     }
-    replace_child(edge, nodes[edge].left != 0 ? nodes[edge].left : nodes[edge].right);
+    const int only = nodes[edge].child[0] | nodes[edge].child[1];
+    const int p = nodes[edge].parent;
+    nodes[p].child[side_of(edge, p)] = link(only);
+    nodes[only].parent = link(p);
     const int lower = nodes[edge].below, upper = nodes[edge].above;
-    if (lower != 0) nodes[lower].above = link(upper);
-    if (upper != 0) nodes[upper].below = link(lower);
+    nodes[lower].above = link(upper);
+    nodes[upper].below = link(lower);
 }
 
 int status_below(int edge) { return nodes[edge].below; }
