@@ -15,24 +15,29 @@
 namespace {
 
 // Everything the sweep needs of one edge, side by side: its ends in sweep
-// order, their ranks among the distinct points, and the edge that meets it
-// at its start on the path. Tables are 16-bit where they can be, so that a
-// short path touches few pages.
+// order, their ranks among the distinct points, the edge that meets it at
+// its start on the path, and whether it is in the status. Tables are 16-bit
+// where they can be and grouped by index, so that a short path touches few
+// pages.
 struct SweepEdge {
     int16_t start_x, start_y, end_x, end_y;
     int16_t start_rank, end_rank;
     int16_t start_neighbour;
+    bool present;
 };
 SweepEdge ends[max_points + 1];
 
-int16_t by_point[max_points + 1];    // positions in (x, y) order
-int16_t sort_buffer[max_points + 1];
-int16_t point_rank[max_points + 1];  // by position: index of its point among distinct points
-int16_t entry_order[max_points + 1]; // edges by start rank
-int16_t exit_order[max_points + 1];  // edges by end rank
-int16_t rank_count[max_points + 2];
-int digit_count[256];
-uint8_t present[max_points + 1]; // the edge is in the status
+// The orders the sweep is prepared with, one row per index.
+struct SweepOrder {
+    int16_t by_point;    // positions in (x, y) order
+    int16_t sort_buffer; // the other half of the point sort
+    int16_t point_rank;  // by position: index of its point among distinct points
+    int16_t entry_order; // edges by start rank
+    int16_t exit_order;  // edges by end rank
+    int16_t rank_count;
+};
+SweepOrder orders[max_points + 2];
+
 int found_high; // the higher edge of the pair the sweep stopped at
 
 int higher(int a, int b) { return a < b ? b : a; }
@@ -86,19 +91,22 @@ int coordinate_byte(int position, int pass) {
 // Positions in (x, then y) order: four stable passes, one byte each, the
 // lowest byte of y first.
 void sort_points(int n) {
-    int16_t* from = by_point + 1;
-    int16_t* to = sort_buffer + 1;
-    for (int k = 0; k < n; ++k) from[k] = static_cast<int16_t>(k + 1);
+    int16_t SweepOrder::*from = &SweepOrder::by_point;
+    int16_t SweepOrder::*to = &SweepOrder::sort_buffer;
+    for (int k = 1; k <= n; ++k) orders[k].*from = static_cast<int16_t>(k);
     for (int pass = 0; pass < 4; ++pass) {
-        std::fill(digit_count, digit_count + 256, 0);
-        for (int k = 0; k < n; ++k) ++digit_count[coordinate_byte(from[k], pass)];
-        int sum = 0;
+        int digit_count[256] = {};
+        for (int k = 1; k <= n; ++k) ++digit_count[coordinate_byte(orders[k].*from, pass)];
+        int sum = 1;
         for (int d = 0; d < 256; ++d) {
             const int count = digit_count[d];
             digit_count[d] = sum;
             sum += count;
         }
-        for (int k = 0; k < n; ++k) to[digit_count[coordinate_byte(from[k], pass)]++] = from[k];
+        for (int k = 1; k <= n; ++k) {
+            const int16_t position = orders[k].*from;
+            orders[digit_count[coordinate_byte(position, pass)]++].*to = position;
+        }
         std::swap(from, to);
     }
     // An even number of passes leaves the order in by_point.
@@ -106,12 +114,14 @@ void sort_points(int n) {
 
 int rank_of(int edge, bool at_start) { return at_start ? ends[edge].start_rank : ends[edge].end_rank; }
 
-// Edges by the rank of their start or of their end, by counting.
-void sort_by_rank(int16_t* order, int n, int ranks, bool at_start) {
-    std::fill(rank_count, rank_count + ranks + 1, 0);
-    for (int k = 1; k <= n; ++k) ++rank_count[rank_of(k, at_start) + 1];
-    for (int r = 1; r <= ranks; ++r) rank_count[r] = static_cast<int16_t>(rank_count[r] + rank_count[r - 1]);
-    for (int k = 1; k <= n; ++k) order[rank_count[rank_of(k, at_start)]++] = static_cast<int16_t>(k);
+// Edges by the rank of their start or of their end, by counting; the order
+// is kept from index 0.
+void sort_by_rank(int16_t SweepOrder::*order, int n, int ranks, bool at_start) {
+    for (int r = 0; r <= ranks; ++r) orders[r].rank_count = 0;
+    for (int k = 1; k <= n; ++k) ++orders[rank_of(k, at_start) + 1].rank_count;
+    for (int r = 1; r <= ranks; ++r)
+        orders[r].rank_count = static_cast<int16_t>(orders[r].rank_count + orders[r - 1].rank_count);
+    for (int k = 1; k <= n; ++k) orders[orders[rank_of(k, at_start)].rank_count++].*order = static_cast<int16_t>(k);
 }
 
 } // namespace
@@ -121,47 +131,53 @@ void sweep_prepare() {
     sort_points(n);
     int ranks = 0;
     for (int k = 1; k <= n; ++k) {
-        const int position = by_point[k], before = by_point[k - 1];
+        const int position = orders[k].by_point, before = orders[k - 1].by_point;
         if (k == 1 || edge_x[position] != edge_x[before] || edge_y[position] != edge_y[before]) ++ranks;
-        point_rank[position] = static_cast<int16_t>(ranks - 1);
+        orders[position].point_rank = static_cast<int16_t>(ranks - 1);
     }
     for (int k = 1; k <= n; ++k) {
         const int a = k, b = k == n ? 1 : k + 1;
-        const bool forward = point_rank[a] <= point_rank[b];
+        const bool forward = orders[a].point_rank <= orders[b].point_rank;
         const int first = forward ? a : b, second = forward ? b : a;
-        ends[k] = SweepEdge{edge_x[first],      edge_y[first],       edge_x[second], edge_y[second],
-                            point_rank[first], point_rank[second],
-                            static_cast<int16_t>(forward ? (k == 1 ? n : k - 1) : (k == n ? 1 : k + 1))};
+        ends[k] = SweepEdge{edge_x[first],
+                            edge_y[first],
+                            edge_x[second],
+                            edge_y[second],
+                            orders[first].point_rank,
+                            orders[second].point_rank,
+                            static_cast<int16_t>(forward ? (k == 1 ? n : k - 1) : (k == n ? 1 : k + 1)),
+                            false};
     }
-    sort_by_rank(entry_order, n, ranks, true);
-    sort_by_rank(exit_order, n, ranks, false);
+    sort_by_rank(&SweepOrder::entry_order, n, ranks, true);
+    sort_by_rank(&SweepOrder::exit_order, n, ranks, false);
 }
 
 int sweep_finds_pair(int red_last, int window_first, int window_last, int64_t& events) {
     const int n = edge_count;
     status_clear();
-    std::fill(present + 1, present + n + 1, 0);
+    for (int k = 1; k <= n; ++k) ends[k].present = false;
     int entered = 0, exited = 0;
     int64_t handled = 0;
     bool found = false;
     found_high = 0;
     while (exited < n) {
-        const bool entry = entered < n && ends[entry_order[entered]].start_rank <= ends[exit_order[exited]].end_rank;
-        const int edge = entry ? entry_order[entered++] : exit_order[exited++];
+        const bool entry =
+            entered < n && ends[orders[entered].entry_order].start_rank <= ends[orders[exited].exit_order].end_rank;
+        const int edge = entry ? orders[entered++].entry_order : orders[exited++].exit_order;
         if (edge > red_last && (edge < window_first || edge > window_last)) continue;
         ++handled;
         if (entry) {
             // Its neighbour on the path, when present, meets it at its start
             // and usually lies next to it.
             const int near = ends[edge].start_neighbour;
-            const bool inserted = near != edge && present[near] != 0
+            const bool inserted = near != edge && ends[near].present
                                       ? status_insert_near(edge, near, place_edge)
                                       : status_insert(edge, place_edge);
             if (!inserted) {
                 found = true;
                 break;
             }
-            present[edge] = 1;
+            ends[edge].present = true;
             const int below = status_below(edge), above = status_above(edge);
             if ((below != 0 && reported(below, edge)) || (above != 0 && reported(edge, above))) {
                 found = true;
@@ -170,7 +186,7 @@ int sweep_finds_pair(int red_last, int window_first, int window_last, int64_t& e
         } else {
             const int below = status_below(edge), above = status_above(edge);
             status_remove(edge);
-            present[edge] = 0;
+            ends[edge].present = false;
             if (below != 0 && above != 0 && reported(below, above)) {
                 found = true;
                 break;
