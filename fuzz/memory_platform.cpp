@@ -59,12 +59,13 @@ PlatformHandle platform_standard_output() { return 1; }
 bool platform_is_standard_handle(PlatformHandle handle) { return handle >= 0 && handle <= 2; }
 uint8_t platform_directory_separator() { return '/'; }
 
-uint16_t platform_open_read(const Text& name, PlatformHandle* handle) {
+uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind* kind) {
     *handle = no_handle;
     if (name.length == 4 && memcmp(name.bytes, "data", 4) == 0) {
         data_open = true;
         file_position = 0;
         *handle = data_handle;
+        *kind = memory.kind;
         return 0;
     }
     return 2;

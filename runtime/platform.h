@@ -23,8 +23,8 @@ bool platform_is_standard_handle(PlatformHandle handle);
 uint8_t platform_directory_separator();
 
 // Opens an existing file for reading only; never creates one. A directory
-// is refused here with 5.
-uint16_t platform_open_read(const Text& name, PlatformHandle* handle);
+// is refused here with 5. Tells the kind of the opened handle as well.
+uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind* kind);
 void platform_close(PlatformHandle handle);
 HandleKind platform_handle_kind(PlatformHandle handle);
 

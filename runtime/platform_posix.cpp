@@ -50,6 +50,12 @@ uint16_t missing_code(const char* path) {
     return 2;
 }
 
+HandleKind kind_of(const struct stat& info) {
+    if (S_ISCHR(info.st_mode)) return HandleKind::character_device;
+    if (S_ISREG(info.st_mode) || S_ISBLK(info.st_mode)) return HandleKind::disk_file;
+    return HandleKind::other;
+}
+
 } // namespace
 
 void platform_start(int argc, char** argv) {
@@ -69,7 +75,7 @@ bool platform_is_standard_handle(PlatformHandle handle) {
 
 uint8_t platform_directory_separator() { return '/'; }
 
-uint16_t platform_open_read(const Text& name, PlatformHandle* handle) {
+uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind* kind) {
     char path[max_text_length + 1];
     memcpy(path, name.bytes, name.length);
     path[name.length] = 0;
@@ -92,6 +98,7 @@ uint16_t platform_open_read(const Text& name, PlatformHandle* handle) {
     }
     if (S_ISREG(info.st_mode)) read_ahead_attach(fd);
     *handle = fd;
+    *kind = kind_of(info);
     return 0;
 }
 
@@ -103,9 +110,7 @@ void platform_close(PlatformHandle handle) {
 HandleKind platform_handle_kind(PlatformHandle handle) {
     struct stat info;
     if (fstat(static_cast<int>(handle), &info) != 0) return HandleKind::other;
-    if (S_ISCHR(info.st_mode)) return HandleKind::character_device;
-    if (S_ISREG(info.st_mode) || S_ISBLK(info.st_mode)) return HandleKind::disk_file;
-    return HandleKind::other;
+    return kind_of(info);
 }
 
 uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* got) {

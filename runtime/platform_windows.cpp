@@ -51,7 +51,7 @@ bool platform_is_standard_handle(PlatformHandle handle) {
 
 uint8_t platform_directory_separator() { return '\\'; }
 
-uint16_t platform_open_read(const Text& name, PlatformHandle* handle) {
+uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind* kind) {
     char path[max_text_length + 1];
     memcpy(path, name.bytes, name.length);
     path[name.length] = 0;
@@ -63,6 +63,7 @@ uint16_t platform_open_read(const Text& name, PlatformHandle* handle) {
     HANDLE h = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return last_error_code();
     *handle = reinterpret_cast<PlatformHandle>(h);
+    *kind = platform_handle_kind(*handle);
     return 0;
 }
 

@@ -77,12 +77,18 @@ bool start_spill(TextInput& input) {
     return input.spill_active;
 }
 
-void attach_input(TextInput& input, PlatformHandle handle) {
+namespace {
+
+void bind_input(TextInput& input, PlatformHandle handle, HandleKind kind) {
     input = TextInput{};
     input.handle = handle;
-    input.kind = platform_handle_kind(handle);
+    input.kind = kind;
     input.open = true;
 }
+
+} // namespace
+
+void attach_input(TextInput& input, PlatformHandle handle) { bind_input(input, handle, platform_handle_kind(handle)); }
 
 // The TextInput may be a fresh local whose fields hold garbage, so nothing in
 // it is read before it is reset; close_input is what releases its handles.
@@ -91,18 +97,22 @@ void open_input(TextInput& input, const Text& name) {
     input.name = name;
     if (pending_io_status() != 0) return;
     // An empty name reads the process's standard input.
-    PlatformHandle handle = platform_standard_input();
-    if (name.length != 0) {
-        Text path = name;
-        for (int i = 0; i < path.length; ++i)
-            if (path.bytes[i] == '/') path.bytes[i] = platform_directory_separator();
-        uint16_t code = platform_open_read(path, &handle);
-        if (code != 0) {
-            set_io_status(code);
-            return;
-        }
+    if (name.length == 0) {
+        attach_input(input, platform_standard_input());
+        input.name = name;
+        return;
     }
-    attach_input(input, handle);
+    Text path = name;
+    for (int i = 0; i < path.length; ++i)
+        if (path.bytes[i] == '/') path.bytes[i] = platform_directory_separator();
+    PlatformHandle handle = no_handle;
+    HandleKind kind = HandleKind::other;
+    uint16_t code = platform_open_read(path, &handle, &kind);
+    if (code != 0) {
+        set_io_status(code);
+        return;
+    }
+    bind_input(input, handle, kind);
     input.name = name;
 }
 

@@ -33,7 +33,9 @@ protected:
         text.length = static_cast<uint8_t>(path.size());
         path.copy(reinterpret_cast<char*>(text.bytes), path.size());
         PlatformHandle handle = no_handle;
-        EXPECT_EQ(platform_open_read(text, &handle), 0);
+        HandleKind kind = HandleKind::other;
+        EXPECT_EQ(platform_open_read(text, &handle, &kind), 0);
+        EXPECT_EQ(kind, HandleKind::disk_file);
         return handle;
     }
 
