@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Whole-program runs: each checker on its largest valid input, next to a
-# program that only starts and stops, timed by hyperfine. Prints the median
-# of each and its ratio to the do-nothing program.
+# program that only starts and stops, all timed in turn by interleaved_runs.
+# Prints the median of each and its ratio to the do-nothing program. Then the crossing pass of
+# pathcheck alone, timed inside fresh processes (first_pass).
 # Usage: bench/run_programs.sh BUILD-FOLDER [RUNS]
 set -euo pipefail
 build=$(cd "${1:?usage: $0 build-folder [runs]}" && pwd)
 runs=${2:-200}
 bin=$build/bin
-here=$(cd "$(dirname "$0")" && pwd)
 inputs=$(mktemp -d)
 trap 'rm -rf "$inputs"' EXIT
 
@@ -37,5 +37,27 @@ for command in "${commands[@]:1}"; do
   fi
 done
 
-hyperfine -N -i --warmup 20 --runs "$runs" --export-json "$inputs/times.json" "${commands[@]}" >/dev/null
-python3 "$here/program_table.py" "$inputs/times.json" "$bin/"
+# All commands in turn, run after run, so that a drift of the machine's
+# speed falls on all of them alike.
+arguments=()
+for command in "${commands[@]}"; do
+  if [ ${#arguments[@]} -gt 0 ]; then arguments+=("::"); fi
+  read -r -a words <<< "$command"
+  arguments+=("${words[@]}")
+done
+echo "| program and input | median (ms) | mean (ms) | min (ms) | median / do-nothing |"
+echo "|---|---:|---:|---:|---:|"
+"$bin/interleaved_runs" "$runs" 20 "${arguments[@]}"
+
+echo
+echo "| crossing pass in a fresh process | median (ms) | min (ms) |"
+echo "|---|---:|---:|"
+for n in 1000 32767; do
+  for shape in circle star spiky_star; do
+    for _ in $(seq "$runs"); do "$bin/first_pass" "path-$shape-$n.in" "path-$shape-$n.ans"; done |
+      python3 -c "
+import statistics, sys
+times = [float(line.split()[0]) / 1000 for line in sys.stdin]
+print('| %s, N = %s | %.3f | %.3f |' % ('$shape'.replace('_', ' '), '$n', statistics.median(times), min(times)))"
+  done
+done
