@@ -5,8 +5,9 @@
 
 namespace {
 
-// Two files are open at most at once in any program of the kit; a few more
-// slots cost nothing until they are touched.
+// The programs of the kit hold one file open at a time; a few more
+// slots cost nothing until they are touched, and a file beyond them is read
+// directly.
 constexpr int slot_count = 4;
 constexpr size_t block_size = 8192;
 
