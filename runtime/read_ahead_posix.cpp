@@ -73,6 +73,7 @@ ssize_t read_ahead_read(int fd, uint8_t* buffer, size_t size) {
     }
     size_t n = slot->end - slot->start;
     if (n > size) n = size;
+    if (n == 0) return 0;
     memcpy(buffer, block_of(*slot) + slot->start, n);
     slot->start += n;
     return static_cast<ssize_t>(n);
