@@ -1,6 +1,6 @@
 #include "crossing_sweep.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "edge_table.h"
 #include "status_tree.h"
