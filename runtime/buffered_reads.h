@@ -73,7 +73,7 @@ inline bool seek_eoln(TextInput& input) {
         while (is_line_blank(*at)) ++at;
         if (at < end) {
             input.position = static_cast<int>(at - input.buffer);
-            return *at == 10 || *at == 13 || *at == end_marker;
+            return is_line_end(*at) || *at == end_marker;
         }
     }
     return seek_eoln_in_full(input);

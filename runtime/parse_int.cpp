@@ -9,29 +9,11 @@ int digit_worth(uint8_t byte) {
     return 99; // no digit in any base
 }
 
-// One to nine decimal digits and nothing else.
-inline bool short_decimal(const uint8_t* bytes, int length, uint32_t* value) {
-    if (length < 1 || length > 9) return false;
-    uint32_t sum = 0;
-    for (int at = 0; at < length; ++at) {
-        uint32_t digit = static_cast<uint32_t>(bytes[at] - '0');
-        if (digit > 9) return false;
-        sum = sum * 10 + digit;
-    }
-    *value = sum;
-    return true;
-}
-
 } // namespace
 
-ParsedInt parse_int(int width, const Text& text) { return parse_int_bytes(width, text.bytes, text.length); }
-
-ParsedInt parse_int_bytes(int width, const uint8_t* bytes, int length) {
-    // A sign and up to nine decimal digits, the usual token, cannot overflow.
-    uint32_t value;
-    if (short_decimal(bytes, length, &value)) return {static_cast<int32_t>(value), 0};
-    if (length > 1 && (bytes[0] == '-' || bytes[0] == '+') && short_decimal(bytes + 1, length - 1, &value))
-        return {bytes[0] == '-' ? -static_cast<int32_t>(value) : static_cast<int32_t>(value), 0};
+ParsedInt parse_int(int width, const Text& text) {
+    const uint8_t* const bytes = text.bytes;
+    const int length = text.length;
     int at = 0; // 0-based index of the next byte
     while (at < length && (bytes[at] == ' ' || bytes[at] == '\t')) ++at;
     bool negative = false;

@@ -11,6 +11,3 @@ struct ParsedInt {
 
 // width: 1, 2 or 4 bytes; non-decimal values are sign-extended from it.
 ParsedInt parse_int(int width, const Text& text);
-
-// The same over `length` bytes that stand elsewhere, such as in a buffer.
-ParsedInt parse_int_bytes(int width, const uint8_t* bytes, int length);

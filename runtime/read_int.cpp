@@ -10,17 +10,8 @@ int32_t read_int_in_full(TextInput& input) {
     }
     while (byte_available(input) && is_token_blank(input.buffer[input.position])) ++input.position;
     if (!byte_available(input)) return 0;
-    // A token that ends inside the buffer is converted where it stands.
-    const int start = input.position;
-    int end = start;
-    while (end < input.valid && !is_token_blank(input.buffer[end])) ++end;
-    if (end < input.valid) {
-        input.position = end;
-        ParsedInt parsed = parse_int_bytes(4, input.buffer + start, end - start);
-        if (parsed.error_position != 0) set_io_status(status_invalid_number);
-        return parsed.error_position != 0 ? 0 : parsed.value;
-    }
-    // A longer run of non-blank bytes is split; the rest is the next token.
+    // The token is at most 255 bytes: a longer run of non-blank bytes is
+    // split, and the rest is the next token.
     Text token;
     token.length = 0;
     while (token.length < max_text_length && byte_available(input) &&

@@ -4,7 +4,7 @@ bool seek_eoln_in_full(TextInput& input) {
     if (!ready_to_read(input)) return true;
     while (byte_available(input)) {
         uint8_t byte = input.buffer[input.position];
-        if (!is_line_blank(byte)) return byte == 10 || byte == 13 || byte == end_marker;
+        if (!is_line_blank(byte)) return is_line_end(byte) || byte == end_marker;
         ++input.position;
     }
     return true;

@@ -13,7 +13,6 @@ struct TextInput {
     bool open = false;
     PlatformHandle handle = no_handle;
     HandleKind kind = HandleKind::other;
-    bool owns_handle = false;
     // One byte more than a block: it stays 0, no blank and no digit, so the
     // scans of buffered_reads.h stop at it without counting.
     uint8_t buffer[input_buffer_size + 1] = {};
