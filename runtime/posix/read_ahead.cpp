@@ -1,4 +1,4 @@
-#include "read_ahead_posix.h"
+#include "read_ahead.h"
 
 #include <cstring>
 #include <unistd.h>

@@ -7,7 +7,7 @@
 
 #include "error_report.h"
 #include "fpu_settings.h"
-#include "unwind_start_windows.h"
+#include "unwind_start.h"
 #include "x86_instruction.h"
 
 namespace {

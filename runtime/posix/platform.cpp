@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "read_ahead_posix.h"
+#include "read_ahead.h"
 
 namespace {
 

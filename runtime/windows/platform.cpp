@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "command_line.h"
-#include "unwind_start_windows.h"
+#include "unwind_start.h"
 
 namespace {
 
