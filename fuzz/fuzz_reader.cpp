@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     memory.capacity = max_data;
     flush_output();
     take_io_status();
-    reset_memory_platform(data, length, kind, bytes[1], bytes[2], capacity);
+    reset_memory_platform(bytes[1], bytes[2], capacity);
+    add_memory_file("data", data, length, kind);
     memset(&model, 0, sizeof model);
     model.data = data;
     model.length = length;

@@ -8,11 +8,14 @@ MemoryPlatform memory;
 
 namespace {
 
-constexpr PlatformHandle data_handle = 3;
-constexpr PlatformHandle spill_handle = 4;
+// File k of the table has handle first_file_handle + k.
+constexpr PlatformHandle first_file_handle = 3;
+constexpr PlatformHandle spill_handle = first_file_handle + max_memory_files;
 
-int file_position; // of the data file
-bool data_open;
+MemoryFile* file_of(PlatformHandle handle) {
+    const PlatformHandle k = handle - first_file_handle;
+    return k >= 0 && k < memory.file_count ? &memory.files[k] : nullptr;
+}
 
 // The spill file behaves like a disk file: writes land at the position and
 // extend it.
@@ -31,11 +34,10 @@ int chunk(int wanted) {
 
 } // namespace
 
-void reset_memory_platform(const uint8_t* data, int length, HandleKind kind, uint8_t chunk_seed,
-                           int failing_read, int capacity) {
-    memory.data = data;
-    memory.length = length;
-    memory.kind = kind;
+void reset_memory_platform(uint8_t chunk_seed, int failing_read, int capacity) {
+    memory.file_count = 0;
+    memory.args = nullptr;
+    memory.arg_count = 0;
     memory.chunk_seed = chunk_seed;
     memory.failing_read = failing_read;
     memory.fault_fired = false;
@@ -44,10 +46,18 @@ void reset_memory_platform(const uint8_t* data, int length, HandleKind kind, uin
     memory.sunk = 0;
     memory.capacity = capacity;
     memory.exit_code = -1;
-    file_position = 0;
-    data_open = false;
     spill_length = spill_position = 0;
     spill_open = false;
+}
+
+void add_memory_file(const char* name, const uint8_t* data, int length, HandleKind kind) {
+    if (memory.file_count == max_memory_files) __builtin_trap();
+    memory.files[memory.file_count++] = {name, data, length, kind, 0, false};
+}
+
+void set_memory_args(const char* const* args, int count) {
+    memory.args = args;
+    memory.arg_count = count;
 }
 
 void install_fault_handler() {}
@@ -61,23 +71,27 @@ uint8_t platform_directory_separator() { return '/'; }
 
 uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind* kind) {
     *handle = no_handle;
-    if (name.length == 4 && memcmp(name.bytes, "data", 4) == 0) {
-        data_open = true;
-        file_position = 0;
-        *handle = data_handle;
-        *kind = memory.kind;
-        return 0;
+    for (int k = 0; k < memory.file_count; k++) {
+        MemoryFile& file = memory.files[k];
+        if (name.length == static_cast<int>(strlen(file.name)) && memcmp(name.bytes, file.name, name.length) == 0) {
+            file.open = true;
+            file.position = 0;
+            *handle = first_file_handle + k;
+            *kind = file.kind;
+            return 0;
+        }
     }
     return 2;
 }
 
 void platform_close(PlatformHandle handle) {
-    if (handle == data_handle) data_open = false;
+    if (MemoryFile* file = file_of(handle)) file->open = false;
     if (handle == spill_handle) spill_open = false;
 }
 
 HandleKind platform_handle_kind(PlatformHandle handle) {
-    return handle == data_handle ? memory.kind : HandleKind::other;
+    MemoryFile* file = file_of(handle);
+    return file != nullptr ? file->kind : HandleKind::other;
 }
 
 uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* got) {
@@ -93,16 +107,17 @@ uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* go
         *got = n;
         return 0;
     }
-    if (handle != data_handle) return 0; // standard input is empty
-    if (!data_open) __builtin_trap();
+    MemoryFile* file = file_of(handle);
+    if (file == nullptr) return 0; // standard input is empty
+    if (!file->open) __builtin_trap();
     if (memory.reads == memory.failing_read) {
         memory.fault_fired = true;
         return injected_read_fault;
     }
-    int n = memory.length - file_position;
+    int n = file->length - file->position;
     if (n > chunk(size)) n = chunk(size);
-    memcpy(buffer, memory.data + file_position, static_cast<size_t>(n));
-    file_position += n;
+    memcpy(buffer, file->data + file->position, static_cast<size_t>(n));
+    file->position += n;
     *got = n;
     return 0;
 }
@@ -135,8 +150,9 @@ uint16_t platform_tell(PlatformHandle handle, int64_t* position) {
         *position = spill_position;
         return 0;
     }
-    if (handle == data_handle && memory.kind == HandleKind::disk_file) {
-        *position = file_position;
+    MemoryFile* file = file_of(handle);
+    if (file != nullptr && file->kind == HandleKind::disk_file) {
+        *position = file->position;
         return 0;
     }
     return 87; // a pipe has no position
@@ -148,9 +164,10 @@ uint16_t platform_seek(PlatformHandle handle, int64_t position) {
         spill_position = static_cast<int>(position);
         return 0;
     }
-    if (handle == data_handle && memory.kind == HandleKind::disk_file) {
-        if (position < 0 || position > memory.length) __builtin_trap();
-        file_position = static_cast<int>(position);
+    MemoryFile* file = file_of(handle);
+    if (file != nullptr && file->kind == HandleKind::disk_file) {
+        if (position < 0 || position > file->length) __builtin_trap();
+        file->position = static_cast<int>(position);
         return 0;
     }
     return 87;
@@ -171,8 +188,10 @@ uint16_t platform_truncate(PlatformHandle handle) {
     return 0;
 }
 
-int platform_arg_count() { return 0; }
-Text platform_arg(int) { return text_from(""); }
+int platform_arg_count() { return memory.arg_count; }
+Text platform_arg(int index) {
+    return index >= 1 && index <= memory.arg_count ? text_from(memory.args[index - 1]) : text_from("");
+}
 Text platform_program_path() { return text_from("fuzz"); }
 LocalTime platform_local_time() { return {0, 0, 0, 0}; }
 uintptr_t platform_code_base() { return 0; }

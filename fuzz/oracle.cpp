@@ -3,25 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "platform.h"
-
-// The linker wraps the platform layer's calls by their names.
-#define wrap_start __wrap_platform_start
-#define real_start __real_platform_start
-#define wrap_write __wrap_platform_write
-#define real_write __real_platform_write
-#define wrap_exit __wrap_platform_exit
-#define real_exit __real_platform_exit
-
-extern "C" {
-void real_start(int argc, char** argv);
-uint16_t real_write(PlatformHandle handle, const uint8_t* bytes, int size, int* accepted);
-[[noreturn]] void real_exit(uint16_t code);
-}
 
 void Bytes::add(const char* s) { add(reinterpret_cast<const uint8_t*>(s), static_cast<int>(strlen(s))); }
 
@@ -31,21 +12,25 @@ void Bytes::add(const uint8_t* bytes, int count) {
     length += count;
 }
 
+// Without the C library's formatting, which costs more than a whole run.
 void Bytes::add_int(long value) {
-    char digits[24];
-    snprintf(digits, sizeof digits, "%ld", value);
-    add(digits);
+    uint8_t digits[24];
+    int at = sizeof digits;
+    unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    do {
+        digits[--at] = static_cast<uint8_t>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) digits[--at] = '-';
+    add(digits + at, static_cast<int>(sizeof digits) - at);
 }
 
 namespace {
 
-Bytes fuzz_input, jury_input, jury_model, answer;
-uint8_t written[1 << 16];
+// The run being judged.
+const uint8_t* written;
 int written_length;
-bool written_overflow;
-bool jury_is_fuzzed;
-char answer_path[4096];
-bool judged;
+const char* answer_path;
 
 [[noreturn]] void fail(const char* what) {
     fprintf(stderr, "oracle: %s\n", what);
@@ -53,30 +38,6 @@ bool judged;
     fwrite(written, 1, static_cast<size_t>(written_length), stderr);
     fprintf(stderr, "\n");
     abort();
-}
-
-void read_whole(const char* path, Bytes& into) {
-    int fd = open(path, O_RDONLY);
-    if (fd < 0) fail("cannot read the fuzzer's input");
-    into.length = 0;
-    for (;;) {
-        ssize_t n = read(fd, into.data + into.length, sizeof into.data - static_cast<size_t>(into.length));
-        if (n <= 0) break;
-        into.length += static_cast<int>(n);
-    }
-    close(fd);
-}
-
-void write_whole(const char* path, const Bytes& from) {
-    int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) fail("cannot write a file of the run");
-    int done = 0;
-    while (done < from.length) {
-        ssize_t n = write(fd, from.data + done, static_cast<size_t>(from.length - done));
-        if (n <= 0) fail("cannot write a file of the run");
-        done += static_cast<int>(n);
-    }
-    close(fd);
 }
 
 // One line against one pattern, by backtracking over the texts.
@@ -138,9 +99,15 @@ bool is_report(int number) {
     return lines >= 1 && at + 2 == length && out[at] == 13 && out[at + 1] == 10;
 }
 
-void judge(uint16_t code) {
-    judged = true;
-    if (written_overflow) fail("more output than any run can give");
+} // namespace
+
+void judge(const OracleFiles& files, const char* answer_name, const uint8_t* output, int output_length,
+           bool overflow, uint16_t code) {
+    written = output;
+    written_length = output_length;
+    answer_path = answer_name;
+    const bool jury_is_fuzzed = files.jury_is_fuzzed;
+    if (overflow) fail("more output than any run can give");
     if (jury_is_fuzzed && code != 0 && code != 1) {
         if (!is_report(code)) fail("a jury fault without its runtime-error report");
         return;
@@ -175,19 +142,11 @@ void judge(uint16_t code) {
     if (accepted != (code == 0)) fail("the exit code does not fit the verdict");
 }
 
-void ended_without_exit() {
-    if (!judged) fail("the program ended without the runtime's end");
-}
-
-} // namespace
-
-// argv: the program, the fuzzer's input file, and a folder for the run's files.
-extern "C" void wrap_start(int argc, char** argv) {
-    if (argc != 3) fail("usage: PROGRAM FUZZ-INPUT WORK-FOLDER");
-    read_whole(argv[1], fuzz_input);
+void make_files(const uint8_t* in, int length, OracleFiles& files) {
     const OracleProgram& p = oracle_program;
-    const uint8_t* in = fuzz_input.data;
-    const int length = fuzz_input.length;
+    Bytes& jury_input = files.input;
+    Bytes& jury_model = files.model;
+    Bytes& answer = files.answer;
     jury_input.length = jury_model.length = answer.length = 0;
     int at = 0;
     auto next = [&]() -> uint8_t { return at < length ? in[at++] : 0; };
@@ -195,7 +154,7 @@ extern "C" void wrap_start(int argc, char** argv) {
     // Byte 0 picks the contestant's file, byte 1 is the length of the model
     // answer, byte 2 how often the input's body is repeated (times 8); then
     // the model answer; then the input: its first line, then its body.
-    jury_is_fuzzed = true;
+    files.jury_is_fuzzed = true;
     const char* chosen = p.answers[next() % p.answer_count];
     answer.add(chosen);
     const int model_length = next();
@@ -209,7 +168,7 @@ extern "C" void wrap_start(int argc, char** argv) {
 #else
     // Byte 0 below 128 picks a fixed jury, from 128 up a generated one from
     // the next bytes; the rest is the contestant's file.
-    jury_is_fuzzed = false;
+    files.jury_is_fuzzed = false;
     const uint8_t choice = next();
     if (choice < 128) {
         int k = choice % p.fixed_jury_count;
@@ -222,38 +181,4 @@ extern "C" void wrap_start(int argc, char** argv) {
     }
     answer.add(in + at, length - at);
 #endif
-    static char input_path[4096], model_path[4096];
-    snprintf(input_path, sizeof input_path, "%s/input.txt", argv[2]);
-    snprintf(model_path, sizeof model_path, "%s/model.txt", argv[2]);
-    snprintf(answer_path, sizeof answer_path, "%s/output.txt", argv[2]);
-    mkdir(argv[2], 0755);
-    write_whole(input_path, jury_input);
-    write_whole(model_path, jury_model);
-    write_whole(answer_path, answer);
-    static char* args[5];
-    int count = 0;
-    args[count++] = argv[0];
-    args[count++] = input_path;
-    if (p.file_count == 3) args[count++] = model_path;
-    args[count++] = answer_path;
-    args[count] = nullptr;
-    atexit(ended_without_exit);
-    real_start(count, args);
-}
-
-extern "C" uint16_t wrap_write(PlatformHandle handle, const uint8_t* bytes, int size, int* accepted) {
-    uint16_t code = real_write(handle, bytes, size, accepted);
-    if (handle == 1 && *accepted > 0) {
-        if (written_length + *accepted > static_cast<int>(sizeof written)) written_overflow = true;
-        else {
-            memcpy(written + written_length, bytes, static_cast<size_t>(*accepted));
-            written_length += *accepted;
-        }
-    }
-    return code;
-}
-
-extern "C" [[noreturn]] void wrap_exit(uint16_t code) {
-    judge(code);
-    real_exit(code);
 }

@@ -1,9 +1,7 @@
-// The oracle linked into the fuzzed checkers. It stands between the program
-// and its platform layer (through the linker's --wrap): at start-up it turns
-// the fuzzer's one input file into the program's files and arguments, it
-// keeps a copy of everything written to standard output, and at the end it
-// judges the run and aborts, which the fuzzer counts as a crash, when the
-// output or the exit code is not one the program may give.
+// The oracle of the fuzzed checkers: it turns the fuzzer's one input into
+// the program's files, and at the end of the run it judges the output and
+// the exit code, aborting, which the fuzzer counts as a crash, when they are
+// not ones the program may give.
 #pragma once
 #include <cstdint>
 
@@ -38,3 +36,21 @@ struct OracleProgram {
 constexpr int generator_bytes = 64;
 
 extern const OracleProgram oracle_program;
+
+// The files of one run.
+struct OracleFiles {
+    Bytes input;
+    Bytes model;
+    Bytes answer;
+    // Whether the jury's files come from the fuzzer (else they are valid).
+    bool jury_is_fuzzed;
+};
+
+// Splits the fuzzer's input into the run's files.
+void make_files(const uint8_t* in, int length, OracleFiles& files);
+
+// Judges what a run on `files` wrote and its exit code; the contestant's
+// file was given to the program as `answer_name`. `overflow`: the run wrote
+// more than `written` holds.
+void judge(const OracleFiles& files, const char* answer_name, const uint8_t* written, int written_length,
+           bool overflow, uint16_t code);
