@@ -72,7 +72,7 @@ struct Owner {
 Owner owners[max_handles];
 int owner_count;
 Role standard_input_role = Role::jury; // the speed test reads it strictly
-Role last_read_role = Role::other;     // a spill file serves the file last read
+Role last_read_role = Role::other;     // a spill file serves the file last opened or read
 
 Role role_of(PlatformHandle handle) {
     if (handle == platform_standard_output()) return Role::output;
@@ -187,7 +187,10 @@ uint16_t __wrap_platform_open_read(const Text& name, PlatformHandle* handle, Han
     }
     Beneath beneath(target, false);
     uint16_t code = __real_platform_open_read(name, handle, kind);
-    if (code == 0) own(*handle, role);
+    if (code == 0) {
+        own(*handle, role);
+        last_read_role = role;
+    }
     return code;
 }
 
