@@ -5,6 +5,7 @@
 #include "box_scan.h"
 #include "edge_table.h"
 #include "fast_passes.h"
+#include "reference_passes.h"
 #include "path_data.h"
 #include "shapes.h"
 

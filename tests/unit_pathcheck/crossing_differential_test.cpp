@@ -6,6 +6,7 @@
 #include "crossing_search.h"
 #include "edge_table.h"
 #include "fast_passes.h"
+#include "reference_passes.h"
 #include "path_data.h"
 #include "path_generator.h"
 
@@ -30,7 +31,7 @@ bool expect_same_pair() {
         {"brute force", box_scan()},
         {"search", crossing_search(0, 0)},
         {"search with a slow guard", crossing_search(1, 0)},
-        {"search with the guard", crossing_search(guard_tests_per_event, 0)},
+        {"search with the guard", crossing_search(guard_tests_per_step, 0)},
         {"program's pass", fast_crossing_pass()},
     };
     for (const Form& form : forms)
