@@ -61,7 +61,8 @@ SweepResult lowest_partner_below(int edge, int last, Guard& guard) {
 EdgePair crossing_search(int64_t guard_tests, int short_path) {
     const int n = edge_count;
     Guard guard = guard_start(guard_tests);
-    if (guard_pay(guard, sweep_prepare())) return guard.scan.found;
+    if (guard_pay(guard, sweep_prepare_work())) return guard.scan.found;
+    sweep_prepare();
 
     // Phase A. A single edge holds no pair.
     const SweepResult all = sweep_edges(EdgeSet{0, 1, n}, guard);

@@ -13,7 +13,7 @@ constexpr int search_threshold = 500;
 constexpr int brute_force_below = 6000;
 
 // Pair tests of the brute force granted for each step of the search's work.
-constexpr int64_t guard_tests_per_step = 32;
+constexpr int64_t guard_tests_per_step = 64;
 
 // The same pair as the literal loop; the edge table must be loaded. With
 // `guard_tests` and `short_path` 0 the brute force never gets a turn.

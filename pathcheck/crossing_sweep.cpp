@@ -123,7 +123,7 @@ int prepared_for = -1; // the load of the edge table that the orders are for
 
 } // namespace
 
-int64_t sweep_prepare() {
+void sweep_prepare() {
     const int n = edge_count;
     prepared_for = edge_table_loads;
     sort_points(n);
@@ -148,10 +148,11 @@ int64_t sweep_prepare() {
     }
     sort_by_rank(&SweepOrder::entry_order, n, ranks, true);
     sort_by_rank(&SweepOrder::exit_order, n, ranks, false);
-    // Nine passes over the points and 256-entry counts, about as costly as a
-    // tenth of a step each.
-    return n + 4 * 256;
 }
+
+// Nine passes over the points and four over 256 counts: measured, about four
+// steps for each edge.
+int64_t sweep_prepare_work() { return 4 * edge_count + 100; }
 
 SweepResult sweep_edges(EdgeSet set, Guard& guard) {
     assert(prepared_for == edge_table_loads);

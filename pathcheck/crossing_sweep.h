@@ -7,9 +7,12 @@
 #include "crossing_guard.h"
 
 // Orders the points and the edges' events; once per load of the edge table,
-// before any sweep (checked in debug builds). Returns the work it did, in
-// the steps the guard is paid by.
-int64_t sweep_prepare();
+// before any sweep (checked in debug builds).
+void sweep_prepare();
+
+// The work of sweep_prepare on the loaded table, in the steps the guard is
+// paid by, so that the guard can be paid before it.
+int64_t sweep_prepare_work();
 
 // Edges 1..red_last together with window_first..window_last.
 struct EdgeSet {

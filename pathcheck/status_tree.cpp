@@ -6,18 +6,19 @@ namespace {
 
 // One node per edge, 16-bit links since edge numbers fit: few pages for a
 // short path. Besides the tree links, each node knows its neighbours in the
-// order, so that the sweep's many neighbour queries walk no tree.
+// order, so that the sweep's many neighbour queries walk no tree, and the
+// heights of its two subtrees, so that rebalancing reads only the nodes on
+// the way up.
 // Children are indexed by side (0 below, 1 above), so that the steps down
 // and the rotations choose by index, not by branch: the sides come from the
 // geometry and would be guessed wrong half the time.
-// Node 0 stands above the root: its child[1] is the root, it takes the
-// writes to the parent of an empty subtree, and its height stays 0, the
-// height of an empty subtree.
+// Node 0 stands above the root: its child[1] is the root, and it takes the
+// writes to the parent of an empty subtree.
 struct Node {
     int16_t child[2];
     int16_t parent;
     int16_t below, above;
-    int16_t height; // of the subtree under this node, 1 for a leaf
+    int8_t height[2]; // of the subtrees on either side, 0 for none
 };
 Node nodes[max_points + 1];
 
@@ -28,41 +29,37 @@ int root() { return nodes[0].child[1]; }
 // The side of `p` that `node` hangs on; node 0 holds the root on side 1.
 int side_of(int node, int p) { return p == 0 ? 1 : nodes[p].child[1] == node; }
 
-int height_of(int node) { return nodes[node].height; }
-
-void update_height(int node) {
-    const int low = height_of(nodes[node].child[0]), high = height_of(nodes[node].child[1]);
-    nodes[node].height = static_cast<int16_t>((low > high ? low : high) + 1);
+int height_of(int node) {
+    const int low = nodes[node].height[0], high = nodes[node].height[1];
+    return (low > high ? low : high) + 1;
 }
 
-// Lifts `node` above its parent, keeping the order.
+// Lifts `node` above its parent, keeping the order. The height that the
+// grandparent keeps for it is left to the caller.
 void rotate_up(int node) {
     const int p = nodes[node].parent;
     const int g = nodes[p].parent;
     const int side = nodes[p].child[1] == node;
     const int moved = nodes[node].child[1 - side];
     nodes[p].child[side] = link(moved);
+    nodes[p].height[side] = nodes[node].height[1 - side];
     nodes[moved].parent = link(p);
     nodes[node].child[1 - side] = link(p);
+    nodes[node].height[1 - side] = static_cast<int8_t>(height_of(p));
     nodes[p].parent = link(node);
     nodes[node].parent = link(g);
     nodes[g].child[side_of(p, g)] = link(node);
-    update_height(p);
-    update_height(node);
 }
 
 // Restores the balance of `node`, whose subtrees are balanced and differ in
 // height by at most 2; returns the node now at its place.
 int balance(int node, int64_t& work) {
-    const int low = height_of(nodes[node].child[0]), high = height_of(nodes[node].child[1]);
-    if (low - high < 2 && high - low < 2) {
-        update_height(node);
-        return node;
-    }
+    const int low = nodes[node].height[0], high = nodes[node].height[1];
+    if (low - high < 2 && high - low < 2) return node;
     const int side = high > low;
     const int taller = nodes[node].child[side];
-    const int inner = nodes[taller].child[1 - side];
-    if (height_of(inner) > height_of(nodes[taller].child[side])) {
+    if (nodes[taller].height[1 - side] > nodes[taller].height[side]) {
+        const int inner = nodes[taller].child[1 - side];
         rotate_up(inner);
         rotate_up(inner);
         work += 2;
@@ -73,26 +70,35 @@ int balance(int node, int64_t& work) {
     return taller;
 }
 
-// Walks up from `node` to the root, rebalancing, and stops as soon as a
-// subtree keeps its height: nothing above it changes then. At most one step
-// per level.
+// Walks up from `node`, one of whose subtrees changed its height,
+// rebalancing, and stops as soon as a subtree keeps its height: nothing
+// above it changes then. At most one step per level.
 void rebalance_up(int node, int64_t& work) {
-    while (node != 0) {
-        const int before = nodes[node].height;
+    for (;;) {
         const int top = balance(node, work);
         ++work;
-        if (nodes[top].height == before) return;
-        node = nodes[top].parent;
+        const int p = nodes[top].parent;
+        if (p == 0) return;
+        const int side = side_of(top, p);
+        const int height = height_of(top);
+        if (nodes[p].height[side] == height) return;
+        nodes[p].height[side] = static_cast<int8_t>(height);
+        node = p;
     }
 }
 
 // Hangs `edge` as a leaf under `p` on the given side, between `lower` and
 // `upper` in the order, and rebalances.
 void attach(int edge, int p, int side, int lower, int upper, int64_t& work) {
-    nodes[edge] = Node{{0, 0}, link(p), link(lower), link(upper), 1};
+    nodes[edge] = Node{{0, 0}, link(p), link(lower), link(upper), {0, 0}};
     nodes[lower].above = link(edge);
     nodes[upper].below = link(edge);
-    nodes[p].child[p == 0 ? 1 : side] = link(edge);
+    if (p == 0) {
+        nodes[0].child[1] = link(edge);
+        return;
+    }
+    nodes[p].child[side] = link(edge);
+    nodes[p].height[side] = 1;
     rebalance_up(p, work);
 }
 
@@ -111,11 +117,15 @@ void attach_above(int edge, int node, int64_t& work) {
     }
 }
 
-// Puts `to` where `from` hangs under its parent.
-void replace_child(int from, int to) {
+// Puts `to`, a subtree of the given height, where `from` hangs under its
+// parent; returns that parent.
+int replace_child(int from, int to, int height) {
     const int p = nodes[from].parent;
-    nodes[p].child[side_of(from, p)] = link(to);
+    const int side = side_of(from, p);
+    nodes[p].child[side] = link(to);
+    nodes[p].height[side] = static_cast<int8_t>(height);
     nodes[to].parent = link(p);
+    return p;
 }
 
 } // namespace
@@ -165,26 +175,29 @@ void status_remove(int edge, int64_t& work) {
     const int l = nodes[edge].child[0], r = nodes[edge].child[1];
     int from;
     if (l == 0 || r == 0) {
-        from = nodes[edge].parent;
-        replace_child(edge, l | r);
+        from = replace_child(edge, l | r, height_of(edge) - 1);
     } else {
         // The next edge up is the lowest of the right subtree and has no
-        // left child: it leaves its place and takes the place of `edge`.
+        // left child: it leaves its place and takes the place of `edge`,
+        // with its subtree heights, which rebalancing then corrects.
         const int next = nodes[edge].above;
+        const int keep = nodes[edge].height[1];
         if (next == r) {
             from = next;
         } else {
-            from = nodes[next].parent;
-            replace_child(next, nodes[next].child[1]);
+            from = replace_child(next, nodes[next].child[1], nodes[next].height[1]);
             nodes[next].child[1] = link(r);
             nodes[r].parent = link(next);
         }
         nodes[next].child[0] = link(l);
         nodes[l].parent = link(next);
-        nodes[next].height = nodes[edge].height;
-        replace_child(edge, next);
+        nodes[next].height[0] = nodes[edge].height[0];
+        if (next != r) nodes[next].height[1] = static_cast<int8_t>(keep);
+        const int p = nodes[edge].parent;
+        nodes[p].child[side_of(edge, p)] = link(next);
+        nodes[next].parent = link(p);
     }
-    rebalance_up(from, work);
+    if (from != 0) rebalance_up(from, work);
     const int lower = nodes[edge].below, upper = nodes[edge].above;
     nodes[lower].above = link(upper);
     nodes[upper].below = link(lower);
@@ -194,4 +207,4 @@ int status_below(int edge) { return nodes[edge].below; }
 
 int status_above(int edge) { return nodes[edge].above; }
 
-int status_height() { return nodes[root()].height; }
+int status_height() { return root() == 0 ? 0 : height_of(root()); }
