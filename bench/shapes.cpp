@@ -159,5 +159,5 @@ void make_shape(Shape shape, int n) {
     // that the sweep meets last.
     if (shape == Shape::first_row_last) point_x[2] = static_cast<int16_t>(point_x[2] + 3);
     // Tooth k starts edge 2k + 1; its right end is point 2k + 2.
-    if (shape == Shape::early_row_last) point_x[n / 80 * 2 + 2] = static_cast<int16_t>(point_x[n / 80 * 2 + 2] + 3);
+    if (shape == Shape::early_row_last) point_x[n / 40 * 2 + 2] = static_cast<int16_t>(point_x[n / 40 * 2 + 2] + 3);
 }

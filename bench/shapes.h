@@ -17,7 +17,7 @@ enum class Shape {
     nested_late,    // the nested zigzag with two positions swapped near the end
     snake,          // a boustrophedon over a block of grid points: collinear runs, equal x everywhere
     first_row_last, // a comb whose first edge crosses the edge that the sweep meets last
-    early_row_last, // the same crossing from about edge N/40: the brute force needs about one sweep's time
+    early_row_last, // the same crossing from about edge N/20: where the race between search and brute force is closest
 };
 
 const char* shape_name(Shape shape);

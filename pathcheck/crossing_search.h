@@ -13,6 +13,9 @@ constexpr int search_threshold = 500;
 constexpr int brute_force_below = 6000;
 
 // Pair tests of the brute force granted for each step of the search's work.
+// A step of the sweep takes about as long as 30 box compares of the brute
+// force, so the brute force gets about twice the search's time: when it ends
+// first, the search has cost at most about half as much again.
 constexpr int64_t guard_tests_per_step = 64;
 
 // The same pair as the literal loop; the edge table must be loaded. With
