@@ -44,20 +44,28 @@ int first_box_hit(int edge, int first, int last, Accept accept) {
     return 0;
 }
 
-} // namespace
-
 // Edges that share no point have disjoint closed boxes, or one of them is
 // the neighbour on the path; only neighbours and box hits reach the exact
-// test.
-int box_scan_row(int i, int first_column) {
+// test. Counts the box hits in `hits`.
+int scan_row(int i, int first_column, int64_t& hits) {
     const int n = edge_count;
     if (i + 1 <= n && i + 1 >= first_column && edges_reported(i, i + 1)) return i + 1;
     const int last = i == 1 ? n - 1 : n; // the closing edge comes last in row 1
     const int first = i + 2 > first_column ? i + 2 : first_column;
-    const int j = first_box_hit(i, first, last, [i](int j) { return !edges_apart(i, j) && edges_reported(i, j); });
+    const int j = first_box_hit(i, first, last, [i, &hits](int j) {
+        ++hits;
+        return !edges_apart(i, j) && edges_reported(i, j);
+    });
     if (j != 0) return j;
     if (i == 1 && n >= 3 && edges_reported(1, n)) return n;
     return 0;
+}
+
+} // namespace
+
+int box_scan_row(int i, int first_column) {
+    int64_t hits = 0;
+    return scan_row(i, first_column, hits);
 }
 
 int box_scan_column(int edge, int last, int64_t& tested) {
@@ -82,8 +90,11 @@ int64_t box_scan_run(BoxScan& scan, int64_t budget) {
             scan.finished = true;
             break;
         }
-        const int j = box_scan_row(i, scan.first_column);
-        tested += n - (i + 1 > scan.first_column ? i + 1 : scan.first_column) + 1;
+        // A box hit costs an exact test, about as much as 16 box compares:
+        // counted so, a pair tested costs about the same time on every path.
+        int64_t hits = 0;
+        const int j = scan_row(i, scan.first_column, hits);
+        tested += n - (i + 1 > scan.first_column ? i + 1 : scan.first_column) + 1 + 16 * hits;
         if (j != 0) {
             scan.found = EdgePair{static_cast<int16_t>(i), static_cast<int16_t>(j)};
             scan.finished = true;

@@ -28,5 +28,6 @@ struct BoxScan {
 BoxScan box_scan_start();
 
 // Scans whole rows until at least `budget` pairs have been tested or the
-// scan is finished; returns the number of pairs tested.
+// scan is finished; returns the number of pairs tested, an exact test after
+// a box hit counted as 16.
 int64_t box_scan_run(BoxScan& scan, int64_t budget);
