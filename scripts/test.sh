@@ -8,6 +8,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/install-deps.sh
+# The scripts called below install nothing again.
+export CHECKKIT_DEPS_READY=1
 jobs=$(nproc)
 
 step() { printf '\n== %s\n' "$*"; }
@@ -18,7 +20,7 @@ for compiler in g++ clang++; do
   benchmarks=OFF
   [ "$compiler" = g++ ] && benchmarks=ON
   cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCHECKKIT_BENCHMARKS=$benchmarks
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCHECKKIT_BENCHMARKS=$benchmarks -DCHECKKIT_TESTS=ON
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
