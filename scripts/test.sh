@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the kit and runs its whole test suite: unit and end-to-end tests
-# built with g++ and with clang++ (the g++ build also builds the benchmarks),
+# built with g++ and with clang++ (the g++ build also builds the benchmarks,
+# and its runtime objects are checked for calls that go one way only),
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # Windows build under wine, and a short fuzzing pass with a replay of the
 # saved corpus.
@@ -22,6 +23,11 @@ for compiler in g++ clang++; do
   cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCHECKKIT_BENCHMARKS=$benchmarks -DCHECKKIT_TESTS=ON
   cmake --build "$dir" -j "$jobs"
+  if [ "$compiler" = g++ ]; then
+    step "the runtime's calls and includes go one way"
+    python3 scripts/check_layers.py --self-test
+    python3 scripts/check_layers.py "$dir"
+  fi
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
 
@@ -30,6 +36,7 @@ bash tests/sanitize/run.sh "$root/build-asan"
 
 step "the Windows build under wine"
 bash tests/windows/run.sh "$root/build-windows"
+python3 scripts/check_layers.py "$root/build-windows"
 
 step "a bounded fuzzing pass and a replay of the saved corpus"
 bash fuzz/run.sh 30
