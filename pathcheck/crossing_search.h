@@ -5,8 +5,10 @@
 
 #include "edge_pair.h"
 
-// Below this many points the brute force alone is faster.
-constexpr int search_threshold = 500;
+// Below this many points the brute force alone is faster than the search
+// with the brute force racing it (at 1000 points it ends within the first
+// sweep anyway).
+constexpr int search_threshold = 1500;
 
 // Below this many points a path that is not clean is left to the brute
 // force: a few sweeps would cost more than all pairs.
