@@ -68,8 +68,7 @@ int box_scan_row(int i, int first_column) {
     return scan_row(i, first_column, hits);
 }
 
-int box_scan_column(int edge, int last, int64_t& tested) {
-    tested += last;
+int box_scan_column(int edge, int last) {
     return first_box_hit(edge, 1, last, [edge](int r) { return edges_reported(r, edge); });
 }
 

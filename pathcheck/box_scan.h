@@ -10,9 +10,8 @@
 // partners from `first_column` on: the caller knows there is none before.
 int box_scan_row(int i, int first_column = 0);
 
-// The lowest partner of `edge` among edges 1..last, 0 for none; adds the
-// pairs whose boxes were compared to `tested`.
-int box_scan_column(int edge, int last, int64_t& tested);
+// The lowest partner of `edge` among edges 1..last, 0 for none.
+int box_scan_column(int edge, int last);
 
 // The whole pass over the loaded edge table.
 EdgePair box_scan();

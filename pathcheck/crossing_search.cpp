@@ -52,8 +52,7 @@ SweepResult lowest_trigger(int red_last, int first, int low, int high, Guard& gu
 SweepResult lowest_partner_below(int edge, int last, Guard& guard) {
     // A box compare costs about an eighth of a step.
     if (guard_pay(guard, last / 8 + 1)) return SweepResult{SweepEnd::guard_finished, 0, 0};
-    int64_t tested = 0;
-    return SweepResult{SweepEnd::pair, box_scan_column(edge, last, tested), edge};
+    return SweepResult{SweepEnd::pair, box_scan_column(edge, last), edge};
 }
 
 } // namespace
