@@ -42,6 +42,9 @@ SweepResult lowest_trigger(int red_last, int first, int low, int high, Guard& gu
         } else {
             low = middle;
             galloping = false;
+            // Edges 1..middle hold no pair: rows up to there have no partner
+            // up to there, and the guard skips those columns.
+            if (red_last == 0 && first == 1) guard.scan.first_column = middle + 1;
         }
     }
     return SweepResult{SweepEnd::pair, 0, high};
