@@ -1,6 +1,6 @@
 // The sweep's ordered set of edges, bottom to top: an AVL tree over fixed
 // tables, one node per edge number, 0 for none. Its height stays below
-// 1.45 log2(N + 2), about 22 for the largest path, whatever order the edges
+// 1.45 log2(N + 2), 21 for the largest path, whatever order the edges
 // come in, so every operation is a bounded number of steps.
 #pragma once
 #include <cstdint>
