@@ -4,12 +4,17 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <climits>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <ctime>
 #include <cstdlib>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/auxv.h>
+#endif
 
 #include "read_ahead.h"
 
@@ -54,6 +59,85 @@ HandleKind kind_of(const struct stat& info) {
     if (S_ISCHR(info.st_mode)) return HandleKind::character_device;
     if (S_ISREG(info.st_mode) || S_ISBLK(info.st_mode)) return HandleKind::disk_file;
     return HandleKind::other;
+}
+
+// A descriptor inherited in non-blocking mode (from a harness, a terminal
+// left so, a socket) says "would block" where a blocking one waits: wait
+// until it is ready, then try again. False when even the wait fails.
+bool waited_for(int fd, int error, short events) {
+    if (error != EAGAIN && error != EWOULDBLOCK) return false;
+    pollfd entry{fd, events, 0};
+    int n;
+    do {
+        n = poll(&entry, 1, -1);
+    } while (n < 0 && errno == EINTR);
+    return n > 0;
+}
+
+// Puts an open descriptor on `target`, which is free, and closes the other.
+void move_to(int fd, int target) {
+    if (fd == target || fd < 0) return;
+    dup2(fd, target);
+    close(fd);
+}
+
+// A standard descriptor that the program was started without would take
+// the number of the next file it opens: standard input would read that
+// file, and output would land in it. So each closed one is opened on the
+// null device, before anything else runs; where there is none (a bare
+// chroot), on a pipe with no other end, which reads as empty and refuses
+// writes.
+__attribute__((constructor(101))) void secure_standard_descriptors() {
+    for (int target = 0; target <= 2; ++target) {
+        if (fcntl(target, F_GETFD) >= 0 || errno != EBADF) continue;
+        int fd = open("/dev/null", target == 0 ? O_RDONLY : O_WRONLY);
+        if (fd >= 0) {
+            move_to(fd, target);
+            continue;
+        }
+        int ends[2];
+        if (pipe(ends) != 0) continue;
+        const int keep = target == 0 ? ends[0] : ends[1];
+        const int other = target == 0 ? ends[1] : ends[0];
+        if (other == target) {
+            dup2(keep, target); // takes the place of the other end
+            close(keep);
+        } else {
+            move_to(keep, target);
+            close(other);
+        }
+    }
+}
+
+// Makes `name` an absolute path in `path` (PATH_MAX bytes), resolving links
+// where it can.
+void make_absolute(const char* name, char* path) {
+    if (realpath(name, path) != nullptr) return;
+    path[0] = 0;
+    if (name[0] != '/' && getcwd(path, PATH_MAX) != nullptr) strncat(path, "/", PATH_MAX - strlen(path) - 1);
+    strncat(path, name, PATH_MAX - strlen(path) - 1);
+}
+
+// Finds a name without a slash on PATH, as the shell that started the
+// program did. False when no directory holds such a program.
+bool find_on_path(const char* name, char* path) {
+    const char* dirs = getenv("PATH");
+    if (dirs == nullptr) return false;
+    while (*dirs != 0) {
+        const char* end = strchr(dirs, ':');
+        size_t length = end != nullptr ? static_cast<size_t>(end - dirs) : strlen(dirs);
+        if (length + strlen(name) + 2 < PATH_MAX) {
+            memcpy(path, dirs, length);
+            path[length] = 0;
+            if (length == 0) strcpy(path, "."); // an empty entry is the current folder
+            strcat(path, "/");
+            strcat(path, name);
+            if (access(path, X_OK) == 0) return true;
+        }
+        if (end == nullptr) break;
+        dirs = end + 1;
+    }
+    return false;
 }
 
 } // namespace
@@ -116,9 +200,10 @@ HandleKind platform_handle_kind(PlatformHandle handle) {
 uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* got) {
     *got = 0;
     ssize_t n;
+    const int fd = static_cast<int>(handle);
     do {
-        n = read_ahead_read(static_cast<int>(handle), buffer, static_cast<size_t>(size));
-    } while (n < 0 && errno == EINTR);
+        n = read_ahead_read(fd, buffer, static_cast<size_t>(size));
+    } while (n < 0 && (errno == EINTR || waited_for(fd, errno, POLLIN)));
     if (n < 0) return errno == EPIPE || errno == ECONNRESET ? 0 : code_of(errno);
     *got = static_cast<int>(n);
     return 0;
@@ -127,9 +212,10 @@ uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* go
 uint16_t platform_write(PlatformHandle handle, const uint8_t* bytes, int size, int* accepted) {
     *accepted = 0;
     ssize_t n;
+    const int fd = static_cast<int>(handle);
     do {
-        n = write(static_cast<int>(handle), bytes, static_cast<size_t>(size));
-    } while (n < 0 && errno == EINTR);
+        n = write(fd, bytes, static_cast<size_t>(size));
+    } while (n < 0 && (errno == EINTR || waited_for(fd, errno, POLLOUT)));
     if (n < 0) return code_of(errno);
     *accepted = static_cast<int>(n);
     return 0;
@@ -173,11 +259,27 @@ Text platform_arg(int index) {
 }
 
 Text platform_program_path() {
-    char path[4096];
+    char path[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n < 0) n = 0;
-    path[n] = 0;
-    return text_from(path);
+    if (n > 0) {
+        path[n] = 0;
+        return text_from(path);
+    }
+    // Without /proc (a chroot): the file that the kernel was asked to run,
+    // else argument 0 as the starter gave it, looked up on PATH when it
+    // names no folder.
+    const char* name = nullptr;
+#ifdef __linux__
+    name = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+#endif
+    if ((name == nullptr || name[0] == 0) && saved_argc > 0) {
+        name = saved_argv[0];
+        if (strchr(name, '/') == nullptr && find_on_path(name, path)) name = path;
+    }
+    if (name == nullptr || name[0] == 0) return text_from("");
+    char absolute[PATH_MAX];
+    make_absolute(name, absolute);
+    return text_from(absolute);
 }
 
 LocalTime platform_local_time() {

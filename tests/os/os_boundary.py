@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Runs the kit's programs the way grading sandboxes and harnesses really
+start them, and checks that the operating system around them changes
+nothing: non-blocking descriptors, closed standard descriptors, blocked
+fault signals, resource limits, a file that shrinks under the reader, pipes
+in place of files, no /proc.
+
+Usage: os_boundary.py BIN-DIR [NAME...]   (names select checks; default all)
+"""
+
+import os
+import resource
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+BIN = ""
+WORK = ""
+
+TRIANGLE = b"3\r\n0 0\r\n5 0\r\n0 5\r\n"
+SQUARE = b"4\r\n0 0\r\n1 0\r\n1 1\r\n0 1\r\n"
+KORRAS = b"Korras\r\n"
+PROMPT = b"L\xe4petamiseks vajutage ENTER..."
+
+
+class Skip(Exception):
+    pass
+
+
+def prog(name):
+    return os.path.join(BIN, name)
+
+
+def write_file(name, data):
+    path = os.path.join(WORK, name)
+    with open(path, "wb") as f:
+        f.write(data)
+    return path
+
+
+def run(args, stdin=b"", limits=(), before=None, timeout=60, **kwargs):
+    """Runs a program with standard input from the bytes given (or a file
+    object), under the resource limits given; returns (stdout, exit code)."""
+
+    def start():
+        for which, value in limits:
+            resource.setrlimit(which, (value, value))
+        if before:
+            before()
+
+    feed = subprocess.PIPE if isinstance(stdin, bytes) else stdin
+    child = subprocess.Popen(args, stdin=feed, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             preexec_fn=start, cwd=WORK, **kwargs)
+    out, _ = child.communicate(stdin if feed is subprocess.PIPE else None, timeout=timeout)
+    return out, child.returncode
+
+
+def expect(got, wanted, what):
+    if got != wanted:
+        raise AssertionError(f"{what}: got {got!r}, wanted {wanted!r}")
+
+
+def nonblocking_pipe(end):
+    """A pipe with its `end` ("read" or "write") non-blocking, as a parent
+    that left it so hands it on."""
+    r, w = os.pipe()
+    os.set_blocking(r if end == "read" else w, False)
+    return r, w
+
+
+# --- "would block" is waited for, never taken for a fault
+
+def check_nonblocking_input():
+    """A checker reads the contestant's answer from a non-blocking standard
+    input that the writer fills slowly."""
+    r, w = nonblocking_pipe("read")
+    tri = write_file("triangle", TRIANGLE)
+
+    def writer():
+        for piece in (b"", b"1 2", b" 3\r\n"):
+            time.sleep(0.3)
+            os.write(w, piece)
+        os.close(w)
+
+    feeder = threading.Thread(target=writer)
+    feeder.start()
+    out, code = run([prog("pathcheck"), tri, ""], stdin=r)
+    os.close(r)
+    feeder.join()
+    expect((out, code), (KORRAS, 0), "pathcheck on a non-blocking pipe")
+
+
+def check_nonblocking_output():
+    """Every line reaches a non-blocking standard output whose reader is
+    slower than the program."""
+    r, w = nonblocking_pipe("write")
+    child = subprocess.Popen([prog("rtprobe"), "lines", "20000"], stdout=w, stdin=subprocess.DEVNULL)
+    os.close(w)
+    time.sleep(0.5)  # the pipe fills and the writer meets "would block"
+    received = bytearray()
+    while chunk := os.read(r, 65536):
+        received += chunk
+    os.close(r)
+    code = child.wait(timeout=60)
+    wanted = b"".join(b"line %d\r\n" % i for i in range(1, 20001))
+    expect((bytes(received) == wanted, len(received), code), (True, len(wanted), 0), "lines on a non-blocking pipe")
+
+
+def check_speedtest_waits_on_nonblocking_input():
+    """speedtest waits for Enter on a non-blocking standard input."""
+    r, w = nonblocking_pipe("read")
+    child = subprocess.Popen([prog("speedtest")], stdin=r, stdout=subprocess.PIPE)
+    os.close(r)
+    screen = bytearray()
+    deadline = time.monotonic() + 60
+    while PROMPT not in screen and time.monotonic() < deadline:
+        chunk = child.stdout.read1(4096)
+        if not chunk:
+            break
+        screen += chunk
+    if PROMPT not in screen:
+        child.kill()
+        raise AssertionError(f"no prompt: {bytes(screen)!r}, code {child.wait()}")
+    time.sleep(0.5)
+    still = child.poll()
+    os.write(w, b"\n")
+    os.close(w)
+    rest = child.stdout.read()
+    code = child.wait(timeout=30)
+    expect((still, rest, code), (None, b"", 0), "speedtest at its prompt on a non-blocking pipe")
+
+
+# --- closed standard descriptors
+
+def check_closed_standard_descriptors():
+    """A descriptor 0, 1 or 2 closed at start-up takes no file's number."""
+    sq = write_file("square", SQUARE)
+    # The jury's file ends with what would be a valid answer: if it took
+    # descriptor 0, the empty name would read on in it and accept.
+    tail = write_file("triangle", TRIANGLE.ljust(256) + b"1 2 3\r\n")
+    empty_answer, empty_code = run([prog("pathcheck"), tail, ""], stdin=subprocess.DEVNULL)
+    cases = [
+        # (descriptors closed, arguments, wanted output and code)
+        ((0,), [prog("pathcheck"), tail, ""], (empty_answer, empty_code)),
+        ((2,), [prog("rtprobe"), "read", sq, "h"], (b"o 0 status 0\r\nh 3 status 0\r\n", 0)),
+        ((0, 2), [prog("rtprobe"), "read", sq, "ih"], (b"o 0 status 0\r\ni 4 status 0\r\nh 3 status 0\r\n", 0)),
+    ]
+    if empty_answer == KORRAS:
+        raise AssertionError("an empty answer must not be accepted")
+    for closed, args, wanted in cases:
+        def close_them(closed=closed):
+            for fd in closed:
+                os.close(fd)
+        expect(run(args, stdin=subprocess.DEVNULL, before=close_them), wanted, f"descriptors {closed} closed")
+    # With standard output closed nothing is seen, but writing to it must
+    # be no fault: it is the null device now.
+    for closed in ((1,), (0, 1, 2)):
+        def close_them(closed=closed):
+            for fd in closed:
+                os.close(fd)
+        child = subprocess.Popen([prog("rtprobe"), "lines", "3"], stdin=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL, preexec_fn=close_them)
+        expect(child.wait(timeout=30), 0, f"lines written with descriptors {closed} closed")
+
+
+# --- fault signals blocked by the parent
+
+def check_blocked_fault_signals():
+    """A fault gives its report even when the parent blocked its signal."""
+    if os.environ.get("CHECKKIT_SANITIZERS"):
+        raise Skip("the sanitizers take over the fault signals")
+    fault_signals = {signal.SIGFPE, signal.SIGSEGV, signal.SIGBUS, signal.SIGILL, signal.SIGTRAP}
+
+    def block():
+        signal.pthread_sigmask(signal.SIG_BLOCK, fault_signals)
+
+    for fault, number in (("int-divide-by-zero", 200), ("stray-write", 216), ("illegal-instruction", 217)):
+        out, code = run([prog("faultprobe"), fault], before=block)
+        if code != number or not out.startswith(b"Runtime error %d at 0x" % number):
+            raise AssertionError(f"{fault} with its signal blocked: code {code}, output {out[:60]!r}")
+
+
+# --- no /proc
+
+def check_program_path_without_proc():
+    """Without /proc, argument 0 is still the program's full path, however
+    the program was started."""
+    if shutil.which("unshare") is None:
+        raise Skip("no unshare command")
+    hide_proc = "mount -t tmpfs none /proc || exit 99; test ! -e /proc/self/exe || exit 99;"
+    probe = subprocess.run(["unshare", "-m", "sh", "-c", hide_proc], capture_output=True)
+    if probe.returncode != 0:
+        raise Skip(f"cannot make a mount namespace without /proc here: {probe.stderr.decode(errors='replace').strip()}")
+    real = os.path.realpath(prog("pathcheck")).encode()
+    wanted = b"Kasutamine: " + real + b" sisendfail v\x84ljundfail\r\n"
+    starts = [
+        ("by full path", 'exec "$1/pathcheck"'),
+        ("by a relative path", 'cd "$1/.." && exec ./"$(basename "$1")"/pathcheck'),
+        ("by name on PATH", 'PATH="$1" exec pathcheck'),
+        ("through a link", 'ln -sf "$1/pathcheck" "$2/linked" && exec "$2/linked"'),
+    ]
+    for how, start in starts:
+        got = subprocess.run(["unshare", "-m", "sh", "-c", hide_proc + start, "sh", BIN, WORK],
+                             capture_output=True, timeout=30)
+        expect((got.stdout, got.returncode), (wanted, 1), f"usage line without /proc, started {how}")
+
+
+def main():
+    global BIN, WORK
+    BIN = os.path.abspath(sys.argv[1])
+    wanted = sys.argv[2:]
+    checks = [(name[len("check_"):], f) for name, f in globals().items() if name.startswith("check_")]
+    failed = 0
+    for name, check in checks:
+        if wanted and name not in wanted:
+            continue
+        WORK = tempfile.mkdtemp(prefix="os-boundary-")
+        try:
+            check()
+            print(f"ok    {name}")
+        except Skip as why:
+            print(f"skip  {name}: {why}")
+        except Exception as e:  # a failure of any kind is reported, then the rest run
+            failed += 1
+            print(f"FAIL  {name}: {type(e).__name__}: {e}")
+        finally:
+            shutil.rmtree(WORK, ignore_errors=True)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
