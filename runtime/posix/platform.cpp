@@ -258,12 +258,17 @@ Text platform_arg(int index) {
     return text_from(saved_argv[index]);
 }
 
+namespace {
+// Program-wide, as the usage line must also come out under a small stack limit.
+char found_path[PATH_MAX];
+char absolute_path[PATH_MAX];
+} // namespace
+
 Text platform_program_path() {
-    char path[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    ssize_t n = readlink("/proc/self/exe", found_path, sizeof found_path - 1);
     if (n > 0) {
-        path[n] = 0;
-        return text_from(path);
+        found_path[n] = 0;
+        return text_from(found_path);
     }
     // Without /proc (a chroot): the file that the kernel was asked to run,
     // else argument 0 as the starter gave it, looked up on PATH when it
@@ -274,12 +279,11 @@ Text platform_program_path() {
 #endif
     if ((name == nullptr || name[0] == 0) && saved_argc > 0) {
         name = saved_argv[0];
-        if (strchr(name, '/') == nullptr && find_on_path(name, path)) name = path;
+        if (strchr(name, '/') == nullptr && find_on_path(name, found_path)) name = found_path;
     }
     if (name == nullptr || name[0] == 0) return text_from("");
-    char absolute[PATH_MAX];
-    make_absolute(name, absolute);
-    return text_from(absolute);
+    make_absolute(name, absolute_path);
+    return text_from(absolute_path);
 }
 
 LocalTime platform_local_time() {

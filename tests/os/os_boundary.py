@@ -209,6 +209,48 @@ def check_program_path_without_proc():
         expect((got.stdout, got.returncode), (wanted, 1), f"usage line without /proc, started {how}")
 
 
+# --- no loader below the limits
+
+def loaded_size(path):
+    """The bytes that the program file's own segments take in memory."""
+    with open(path, "rb") as f:
+        elf = f.read()
+    if elf[:4] != b"\x7fELF" or elf[4] != 2:
+        raise Skip(f"{path} is no 64-bit ELF file")
+    phoff = int.from_bytes(elf[0x20:0x28], "little")
+    size, count = int.from_bytes(elf[0x36:0x38], "little"), int.from_bytes(elf[0x38:0x3A], "little")
+    total = 0
+    for k in range(count):
+        header = elf[phoff + k * size: phoff + (k + 1) * size]
+        if int.from_bytes(header[0:4], "little") == 1:  # a loadable segment
+            total += (int.from_bytes(header[0x28:0x30], "little") + 4095) // 4096 * 4096
+    return total
+
+
+def check_programs_run_under_a_small_memory_limit():
+    """Each program gives its usage line (speedtest its run) with no more
+    address space than its own segments and one MiB: no dynamic loader and
+    shared C library have to fit in as well."""
+    if os.environ.get("CHECKKIT_SANITIZERS"):
+        raise Skip("the sanitizers reserve far more address space than any limit here")
+    tri = write_file("triangle", TRIANGLE)
+    answer = write_file("answer", b"1 2 3\r\n")
+    runs = [
+        (["pathcheck"], b"Kasutamine: "),
+        (["pathcheck", tri, answer], KORRAS),
+        (["examcheck"], b"Kasutamine: "),
+        (["cellcheck"], b"Kasutamine: "),
+        (["speedtest"], b"2.6 GHz"),
+    ]
+    for words, start in runs:
+        path = prog(words[0])
+        limit = loaded_size(path) + (1 << 20)
+        out, code = run([path] + words[1:], stdin=subprocess.DEVNULL, env={},
+                        limits=[(resource.RLIMIT_AS, limit)])
+        if code not in (0, 1) or not out.startswith(start):
+            raise AssertionError(f"{words} under {limit >> 10} KiB of address space: code {code}, output {out[:40]!r}")
+
+
 def main():
     global BIN, WORK
     BIN = os.path.abspath(sys.argv[1])
