@@ -209,6 +209,25 @@ def check_program_path_without_proc():
         expect((got.stdout, got.returncode), (wanted, 1), f"usage line without /proc, started {how}")
 
 
+# --- a file that changes under the reader
+
+def check_file_shrinking_under_the_look_ahead():
+    """seek_eof must not deliver a byte twice when the block it goes back to
+    comes back shorter: the file shrank after the block was read."""
+    numbers = list(range(10, 76))  # 66 numbers of three bytes: 198 bytes
+    data = b"".join(b"%d " % n for n in numbers).ljust(300)
+    path = write_file("shrinking", data)
+    ops = "i" * len(numbers) + "w" + "eii"
+    child = subprocess.Popen([prog("rtprobe"), "read", path, ops], stdin=subprocess.PIPE,
+                             stdout=subprocess.PIPE, cwd=WORK)
+    seen = [child.stdout.readline() for _ in range(1 + len(numbers))]
+    expect(seen[-1], b"i 75 status 0\r\n", "the last number before the file shrinks")
+    os.truncate(path, 100)
+    rest, _ = child.communicate(b"\n", timeout=30)
+    expect((rest, child.returncode), (b"e 1 status 0\r\ni 0 status 106\r\ni 0 status 106\r\n", 0),
+           "reads after the file shrank to 100 bytes")
+
+
 # --- no loader below the limits
 
 def loaded_size(path):
