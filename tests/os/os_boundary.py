@@ -209,6 +209,99 @@ def check_program_path_without_proc():
         expect((got.stdout, got.returncode), (wanted, 1), f"usage line without /proc, started {how}")
 
 
+# --- the look-ahead on a pipe
+
+def feed_fifo(path, data):
+    """Makes a FIFO at `path` and a writer that gives it `data` once the
+    program opens it."""
+    os.mkfifo(path)
+
+    def writer():
+        try:
+            with open(path, "wb") as f:
+                f.write(data)
+        except BrokenPipeError:
+            pass
+
+    threading.Thread(target=writer, daemon=True).start()
+
+
+def through(way, args_before, data, args_after=(), limits=()):
+    """Runs a program with `data` as the file between the arguments before and
+    after it: a disk file, standard input through a pipe, or a FIFO."""
+    if way == "file":
+        return run(args_before + [write_file("data", data)] + list(args_after), limits=limits)
+    if way == "pipe":
+        return run(args_before + [""] + list(args_after), stdin=data, limits=limits)
+    path = os.path.join(WORK, "fifo")
+    if os.path.exists(path):
+        os.unlink(path)
+    feed_fifo(path, data)
+    return run(args_before + [path] + list(args_after), limits=limits)
+
+
+def blank_mix(size, seed):
+    """Blanks of every kind in no order, which no table can fold."""
+    state = seed
+    out = bytearray()
+    for _ in range(size):
+        state = (state * 1103515245 + 12345) % (1 << 31)
+        out.append(b" \t\r\n"[(state >> 16) % 4])
+    return bytes(out)
+
+
+# (title, data, rtprobe operations); each must read the same through a pipe
+# or a FIFO as from the disk file
+LOOK_AHEAD_DATA = [
+    ("blank lines, then a line to read whole", b"1" + b"\r\n" * 50000 + b"  2 x\r\nlast", "ieitnstse"),
+    ("spaces run past many blocks", b"7 " + b" " * 100000 + b"\t8\r\n", "ieeinse"),
+    ("lines of trailing blanks of many lengths",
+     b"3" + b"".join(b" " * (k % 23) + b"\t" * (k % 3) + b"\n" for k in range(3000)) + b"\x1a tail", "iesnetnse"),
+    ("a look-ahead inside a replayed look-ahead", b"4" + b"\n" * 3000 + b"5" + b" " * 3000, "ieeieeit"),
+    ("blanks to the end", b"9" + b" \r\n" * 40000, "ieeit"),
+    ("blanks in no order, past the table", b"6" + blank_mix(60000, 7) + b"x" + blank_mix(3000, 9) + b"12",
+     "ieteieti"),
+]
+
+
+def check_look_ahead_on_a_pipe_reads_as_a_file():
+    """seek_eof looks ahead on a pipe without losing or changing a byte."""
+    for title, data, ops in LOOK_AHEAD_DATA:
+        on_disk = through("file", [prog("rtprobe"), "read"], data, [ops])
+        for way in ("pipe", "fifo"):
+            expect(through(way, [prog("rtprobe"), "read"], data, [ops]), on_disk, f"{title}, through a {way}")
+
+
+def lowest_open_files(args):
+    """The lowest limit on open files under which `args` still gives the
+    output it gives without one."""
+    free = run(args)
+    for n in range(1, 32):
+        if run(args, limits=[(resource.RLIMIT_NOFILE, n)]) == free:
+            return n
+    raise AssertionError(f"{args} fails under every limit on open files")
+
+
+def check_look_ahead_on_a_pipe_under_sandbox_limits():
+    """An answer padded with blanks, through a pipe or a FIFO, is judged as
+    the same file on disk is, with no file size allowed and no more open
+    files than the program needs for its own."""
+    tri = write_file("triangle", TRIANGLE)
+    answers = [
+        b"1 2 3" + b" \r\n" * 100000,
+        b"1" + b"\r\n" * 1000 + b"2" + b"\t" * 5000 + b"3\r\n" + b"\n" * 300,
+        b"1 2 3 4" + b" " * 3000,
+    ]
+    for answer in answers:
+        disk = write_file("answer", answer)
+        on_disk = run([prog("pathcheck"), tri, disk])
+        fewest = lowest_open_files([prog("pathcheck"), tri, disk])
+        for way in ("pipe", "fifo"):
+            for limits in ([(resource.RLIMIT_FSIZE, 0)], [(resource.RLIMIT_NOFILE, fewest)]):
+                got = through(way, [prog("pathcheck"), tri], answer, limits=limits)
+                expect(got, on_disk, f"an answer of {len(answer)} bytes through a {way} under {limits}")
+
+
 # --- a file that changes under the reader
 
 def check_file_shrinking_under_the_look_ahead():
