@@ -62,6 +62,19 @@ void close_unit(Spill& spill, Unit* table) {
     }
 }
 
+// How many whole copies of the unit `bytes` starts with. A run of copies
+// is compared with itself, in steps that double and then halve, so that a
+// block of one short unit costs a few comparisons, not one per copy.
+size_t repeats_of(const Unit& unit, const uint8_t* bytes, size_t size) {
+    const size_t length = unit.length;
+    if (size < length || memcmp(bytes, unit.bytes, length) != 0) return 0;
+    size_t matched = length;
+    while (2 * matched <= size && memcmp(bytes + matched, bytes, matched) == 0) matched *= 2;
+    for (size_t step = matched / 2; step >= length; step /= 2)
+        if (matched + step <= size && memcmp(bytes + matched, bytes, step) == 0) matched += step;
+    return matched / length;
+}
+
 // Appends to the table what fits; returns how many bytes it took.
 size_t append_to_table(Spill& spill, const uint8_t* bytes, size_t size) {
     Unit* table = table_of(spill);
@@ -69,11 +82,12 @@ size_t append_to_table(Spill& spill, const uint8_t* bytes, size_t size) {
     while (done < size) {
         Unit* last = spill.units > 0 ? &table[spill.units - 1] : nullptr;
         if (last != nullptr && last->closed) {
-            // The common case: the same unit once more.
-            if (size - done >= last->length && memcmp(bytes + done, last->bytes, last->length) == 0) {
-                ++last->count;
-                done += last->length;
-                spill.table_size += last->length;
+            // The common case: the same unit again, perhaps many times.
+            const size_t repeats = repeats_of(*last, bytes + done, size - done);
+            if (repeats > 0) {
+                last->count += static_cast<int64_t>(repeats);
+                done += repeats * last->length;
+                spill.table_size += static_cast<int64_t>(repeats * last->length);
                 continue;
             }
             last = nullptr;
@@ -119,14 +133,24 @@ size_t read_table(Spill& spill, uint8_t* buffer, size_t size) {
     while (done < size && spill.cursor < spill.units) {
         const Unit& unit = table[spill.cursor];
         const int64_t end = spill.cursor_start + bytes_of(unit);
-        size_t at = static_cast<size_t>((spill.position - spill.cursor_start) % unit.length);
+        const size_t at = static_cast<size_t>((spill.position - spill.cursor_start) % unit.length);
+        // The rest of the unit at the position, then whole copies: the first
+        // from the unit, each later one from the copies already made, so
+        // that their length doubles.
+        size_t n = unit.length - at;
+        if (n > size - done) n = size - done;
+        memcpy(buffer + done, unit.bytes + at, n);
+        done += n;
+        spill.position += static_cast<int64_t>(n);
+        const size_t copies_start = done;
         while (done < size && spill.position < end) {
-            size_t n = unit.length - at;
+            const bool first = done == copies_start;
+            n = first ? unit.length : done - copies_start;
             if (n > size - done) n = size - done;
-            memcpy(buffer + done, unit.bytes + at, n);
+            if (static_cast<int64_t>(n) > end - spill.position) n = static_cast<size_t>(end - spill.position);
+            memcpy(buffer + done, first ? unit.bytes : buffer + copies_start, n);
             done += n;
             spill.position += static_cast<int64_t>(n);
-            at = 0;
         }
         if (spill.position == end) {
             spill.cursor_start = end;

@@ -148,6 +148,11 @@ void platform_start(int argc, char** argv) {
     // A closed pipe or an oversized file must show up as a failed write.
     signal(SIGPIPE, SIG_IGN);
     signal(SIGXFSZ, SIG_IGN);
+    // A pipe on standard input is read a block at a time too. A regular
+    // file there is not: its position may be shared with other processes.
+    struct stat info;
+    if (fstat(STDIN_FILENO, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)))
+        read_ahead_attach(STDIN_FILENO, false);
 }
 
 PlatformHandle platform_standard_input() { return STDIN_FILENO; }
@@ -180,7 +185,8 @@ uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind
         close(fd);
         return 5;
     }
-    if (S_ISREG(info.st_mode)) read_ahead_attach(fd);
+    if (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))
+        read_ahead_attach(fd, S_ISREG(info.st_mode));
     *handle = fd;
     *kind = kind_of(info);
     return 0;

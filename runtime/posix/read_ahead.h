@@ -9,9 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 
-// Right after opening a regular file, at its start. When every block is in use, the file is
-// read directly.
-void read_ahead_attach(int fd);
+// Right after opening a regular file, at its start, or for a pipe or socket
+// (not `seekable`): a pipe's bytes arrive as they were written, and one
+// read takes up to a block of them. When every block is in use, the file
+// is read directly.
+void read_ahead_attach(int fd, bool seekable);
 // Before closing it.
 void read_ahead_release(int fd);
 
