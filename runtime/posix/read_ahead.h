@@ -1,8 +1,8 @@
-// Disk files that the runtime opens are taken from the system a large block
-// at a time, and the 256-byte reads of a TextInput are served from that
-// block: on a virtual machine one system call costs more than the work on
-// the bytes it brings. The bytes, their order, the file positions and the
-// failures that the caller sees are those of plain reads.
+// Disk files that the runtime opens, and pipes, are taken from the system a
+// large block at a time, and the 256-byte reads of a TextInput are served
+// from that block: on a virtual machine one system call costs more than the
+// work on the bytes it brings. The bytes, their order, the file positions
+// and the failures that the caller sees are those of plain reads.
 #pragma once
 #include <sys/types.h>
 
