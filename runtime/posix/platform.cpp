@@ -74,7 +74,7 @@ bool waited_for(int fd, int error, short events) {
     return n > 0;
 }
 
-// Puts an open descriptor on `target`, which is free, and closes the other.
+// Moves an open descriptor to the number `target`, which is free.
 void move_to(int fd, int target) {
     if (fd == target || fd < 0) return;
     dup2(fd, target);
