@@ -192,8 +192,15 @@ def check_program_path_without_proc():
     if shutil.which("unshare") is None:
         raise Skip("no unshare command")
     hide_proc = "mount -t tmpfs none /proc || exit 99; test ! -e /proc/self/exe || exit 99;"
-    probe = subprocess.run(["unshare", "-m", "sh", "-c", hide_proc], capture_output=True)
-    if probe.returncode != 0:
+    # A mount namespace of its own; without root's rights, inside a user
+    # namespace of its own as well.
+    unshare = None
+    for command in (["unshare", "-m"], ["unshare", "-r", "-m"]):
+        probe = subprocess.run(command + ["sh", "-c", hide_proc], capture_output=True)
+        if probe.returncode == 0:
+            unshare = command
+            break
+    if unshare is None:
         raise Skip(f"cannot make a mount namespace without /proc here: {probe.stderr.decode(errors='replace').strip()}")
     real = os.path.realpath(prog("pathcheck")).encode()
     wanted = b"Kasutamine: " + real + b" sisendfail v\x84ljundfail\r\n"
@@ -204,7 +211,7 @@ def check_program_path_without_proc():
         ("through a link", 'ln -sf "$1/pathcheck" "$2/linked" && exec "$2/linked"'),
     ]
     for how, start in starts:
-        got = subprocess.run(["unshare", "-m", "sh", "-c", hide_proc + start, "sh", BIN, WORK],
+        got = subprocess.run(unshare + ["sh", "-c", hide_proc + start, "sh", BIN, WORK],
                              capture_output=True, timeout=30)
         expect((got.stdout, got.returncode), (wanted, 1), f"usage line without /proc, started {how}")
 
