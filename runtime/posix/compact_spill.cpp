@@ -34,13 +34,13 @@ struct Spill {
 
 // The programs read one pipe at a time; a second spill at once gets a file.
 constexpr int spill_count = 1;
-constexpr PlatformHandle first_handle = no_handle - 1;
+constexpr intptr_t first_handle = -2;
 
 Spill spills[spill_count];
 Unit tables[spill_count][compact_spill_units];
 
-Spill* spill_of(PlatformHandle handle) {
-    const PlatformHandle index = first_handle - handle;
+Spill* spill_of(intptr_t handle) {
+    const intptr_t index = first_handle - handle;
     if (index < 0 || index >= spill_count || !spills[index].in_use) return nullptr;
     return &spills[index];
 }
@@ -173,9 +173,9 @@ int anonymous_file() {
 #endif
 }
 
-bool is_compact_spill(PlatformHandle handle) { return handle < no_handle; }
+bool is_compact_spill(intptr_t handle) { return handle < -1; }
 
-bool compact_spill_open(PlatformHandle* handle) {
+bool compact_spill_open(intptr_t* handle) {
     for (Spill& spill : spills) {
         if (spill.in_use) continue;
         spill = Spill{true, 0, 0, -1, 0, 0, 0, 0};
@@ -185,14 +185,14 @@ bool compact_spill_open(PlatformHandle* handle) {
     return false;
 }
 
-void compact_spill_close(PlatformHandle handle) {
+void compact_spill_close(intptr_t handle) {
     Spill* spill = spill_of(handle);
     if (spill == nullptr) return;
     if (spill->file >= 0) close(spill->file);
     spill->in_use = false;
 }
 
-ssize_t compact_spill_read(PlatformHandle handle, uint8_t* buffer, size_t size) {
+ssize_t compact_spill_read(intptr_t handle, uint8_t* buffer, size_t size) {
     Spill* spill = spill_of(handle);
     if (spill == nullptr) {
         errno = EBADF;
@@ -209,7 +209,7 @@ ssize_t compact_spill_read(PlatformHandle handle, uint8_t* buffer, size_t size) 
     return n;
 }
 
-ssize_t compact_spill_write(PlatformHandle handle, const uint8_t* bytes, size_t size) {
+ssize_t compact_spill_write(intptr_t handle, const uint8_t* bytes, size_t size) {
     Spill* spill = spill_of(handle);
     if (spill == nullptr) {
         errno = EBADF;
@@ -237,7 +237,7 @@ ssize_t compact_spill_write(PlatformHandle handle, const uint8_t* bytes, size_t 
     return static_cast<ssize_t>(done);
 }
 
-int64_t compact_spill_tell(PlatformHandle handle) {
+int64_t compact_spill_tell(intptr_t handle) {
     Spill* spill = spill_of(handle);
     if (spill == nullptr) {
         errno = EBADF;
@@ -246,7 +246,7 @@ int64_t compact_spill_tell(PlatformHandle handle) {
     return spill->position;
 }
 
-int64_t compact_spill_seek(PlatformHandle handle, int64_t position) {
+int64_t compact_spill_seek(intptr_t handle, int64_t position) {
     Spill* spill = spill_of(handle);
     if (spill == nullptr || position < 0) {
         errno = spill == nullptr ? EBADF : EINVAL;
@@ -256,7 +256,7 @@ int64_t compact_spill_seek(PlatformHandle handle, int64_t position) {
     return position;
 }
 
-int compact_spill_truncate(PlatformHandle handle) {
+int compact_spill_truncate(intptr_t handle) {
     Spill* spill = spill_of(handle);
     if (spill == nullptr) {
         errno = EBADF;

@@ -17,22 +17,21 @@
 
 #include <cstdint>
 
-#include "platform.h"
-
 constexpr int compact_spill_units = 4096;
 
-// A handle of a compact spill; they lie below no_handle.
-bool is_compact_spill(PlatformHandle handle);
+// The handles of compact spills lie below -1, the platform's "no handle",
+// where no descriptor can be.
+bool is_compact_spill(intptr_t handle);
 
 // False when every compact spill is in use; the caller then makes a real file.
-bool compact_spill_open(PlatformHandle* handle);
-void compact_spill_close(PlatformHandle handle);
+bool compact_spill_open(intptr_t* handle);
+void compact_spill_close(intptr_t handle);
 
-ssize_t compact_spill_read(PlatformHandle handle, uint8_t* buffer, size_t size);
-ssize_t compact_spill_write(PlatformHandle handle, const uint8_t* bytes, size_t size);
-int64_t compact_spill_tell(PlatformHandle handle);
-int64_t compact_spill_seek(PlatformHandle handle, int64_t position);
-int compact_spill_truncate(PlatformHandle handle);
+ssize_t compact_spill_read(intptr_t handle, uint8_t* buffer, size_t size);
+ssize_t compact_spill_write(intptr_t handle, const uint8_t* bytes, size_t size);
+int64_t compact_spill_tell(intptr_t handle);
+int64_t compact_spill_seek(intptr_t handle, int64_t position);
+int compact_spill_truncate(intptr_t handle);
 
 // An unnamed temporary file for reading and writing, gone when closed: a
 // descriptor, or -1 with errno.
