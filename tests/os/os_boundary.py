@@ -186,22 +186,43 @@ def check_blocked_fault_signals():
 
 # --- no /proc
 
+def mount_namespace(setup):
+    """The command that runs a shell in a mount namespace of its own (without
+    root's rights, inside a user namespace of its own too) where `setup`
+    works; skips when there is none."""
+    if shutil.which("unshare") is None:
+        raise Skip("no unshare command")
+    for command in (["unshare", "-m"], ["unshare", "-r", "-m"]):
+        probe = subprocess.run(command + ["sh", "-c", setup], capture_output=True)
+        if probe.returncode == 0:
+            return command
+    raise Skip(f"cannot make a mount namespace for this here: {probe.stderr.decode(errors='replace').strip()}")
+
+
+def check_closed_standard_descriptors_without_a_null_device():
+    """Where there is no /dev/null (a bare chroot), a closed standard
+    descriptor still takes no file's number, and standard input reads as
+    empty."""
+    hide_dev = "mount -t tmpfs none /dev || exit 99; test ! -e /dev/null || exit 99;"
+    unshare = mount_namespace(hide_dev)
+    sq = write_file("square", SQUARE)
+    runs = [
+        # (shell redirections, arguments, wanted output)
+        ("0<&-", ["read", sq, "ih"], b"o 0 status 0\r\ni 4 status 0\r\nh 3 status 0\r\n"),
+        ("0<&- 2>&-", ["read", "", "eh"], b"o 0 status 0\r\ne 1 status 0\r\nh 0 status 0\r\n"),
+        ("0<&- 2>&-", ["read", sq, "h"], b"o 0 status 0\r\nh 3 status 0\r\n"),
+    ]
+    for redirections, words, wanted in runs:
+        got = subprocess.run(unshare + ["sh", "-c", hide_dev + f' exec "$@" {redirections}', "sh", prog("rtprobe")]
+                             + words, capture_output=True, timeout=30)
+        expect((got.stdout, got.returncode), (wanted, 0), f"rtprobe {words} with {redirections}, no /dev/null")
+
+
 def check_program_path_without_proc():
     """Without /proc, argument 0 is still the program's full path, however
     the program was started."""
-    if shutil.which("unshare") is None:
-        raise Skip("no unshare command")
     hide_proc = "mount -t tmpfs none /proc || exit 99; test ! -e /proc/self/exe || exit 99;"
-    # A mount namespace of its own; without root's rights, inside a user
-    # namespace of its own as well.
-    unshare = None
-    for command in (["unshare", "-m"], ["unshare", "-r", "-m"]):
-        probe = subprocess.run(command + ["sh", "-c", hide_proc], capture_output=True)
-        if probe.returncode == 0:
-            unshare = command
-            break
-    if unshare is None:
-        raise Skip(f"cannot make a mount namespace without /proc here: {probe.stderr.decode(errors='replace').strip()}")
+    unshare = mount_namespace(hide_proc)
     real = os.path.realpath(prog("pathcheck")).encode()
     wanted = b"Kasutamine: " + real + b" sisendfail v\x84ljundfail\r\n"
     starts = [
