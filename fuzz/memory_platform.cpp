@@ -60,6 +60,8 @@ void set_memory_args(const char* const* args, int count) {
     memory.arg_count = count;
 }
 
+// The part of a system's runtime library beside the platform layer: here no
+// fault handler, since the sanitizers and libFuzzer take every fault.
 void install_fault_handler() {}
 void remove_fault_handler() {}
 

@@ -23,14 +23,17 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-bash scripts/install-deps.sh
+[ -n "${CHECKKIT_DEPS_READY:-}" ] || bash scripts/install-deps.sh
 if [ "$seconds" -gt 120 ] && [ "${FUZZ_LONG:-0}" != 1 ]; then seconds=120; fi
 jobs=$(nproc)
 targets=(reader)
 for p in pathcheck examcheck cellcheck; do targets+=("${p}_contestant" "${p}_jury"); done
 
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
+
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCHECKKIT_FUZZERS=ON -DCHECKKIT_TESTS=OFF >/dev/null
+      -DCHECKKIT_FUZZERS=ON -DCHECKKIT_TESTS=OFF \
+      -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
 cmake --build build-fuzz -j "$jobs" --target $(printf 'fuzz_%s ' "${targets[@]}")
 
 # A finding aborts; nothing leaks. The replay also looks for uses of a

@@ -320,6 +320,9 @@ def main():
                 continue
             if case.only == "windows" or case.command_line is not None or case.hold is not None:
                 continue
+            # Faults on purpose: under the sanitizers those signals are theirs.
+            if not case.sanitizers and os.environ.get("CHECKKIT_SANITIZERS"):
+                continue
             name = f"{os.path.basename(table)}:{case.line} {case.title}"
             program = os.path.realpath(os.path.join(options.bin_dir, case.program))
             cases.append((name, case, program))

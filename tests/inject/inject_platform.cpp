@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <unistd.h>
 
 #include "platform.h"
 
@@ -36,6 +37,8 @@ uint16_t __real_platform_truncate(PlatformHandle handle);
 [[noreturn]] void __real_platform_exit(uint16_t code);
 ssize_t __real_read(int fd, void* buffer, size_t size);
 ssize_t __real_write(int fd, const void* bytes, size_t size);
+ssize_t __real_pread(int fd, void* buffer, size_t size, off_t offset);
+ssize_t __real_pwrite(int fd, const void* bytes, size_t size, off_t offset);
 int __real_open(const char* path, int flags, ...);
 }
 
@@ -288,6 +291,24 @@ ssize_t __wrap_write(int fd, const void* bytes, size_t size) {
         return -1;
     }
     return __real_write(fd, bytes, size);
+}
+
+ssize_t __wrap_pread(int fd, void* buffer, size_t size, off_t offset) {
+    int error;
+    if (take_armed(&error)) {
+        errno = error;
+        return -1;
+    }
+    return __real_pread(fd, buffer, size, offset);
+}
+
+ssize_t __wrap_pwrite(int fd, const void* bytes, size_t size, off_t offset) {
+    int error;
+    if (take_armed(&error)) {
+        errno = error;
+        return -1;
+    }
+    return __real_pwrite(fd, bytes, size, offset);
 }
 
 int __wrap_open(const char* path, int flags, ...) {
