@@ -386,9 +386,10 @@ def main():
     for fields, count in sorted(kinds.items()):
         listed = "expected" if expected(rules, fields) else "FAILED"
         print(f"{listed:8} {count:5} x {' '.join(fields)}")
-    # A listed failure that no longer happens is taken off the list.
+    # A listed failure that no longer happens is taken off the list (seen
+    # only when all the cases of its program ran).
     ran = {case.program for _, case, _ in cases}
-    for rule in rules:
+    for rule in rules if not options.filter else []:
         if rule[0] != "*" and rule[0] not in ran:
             continue
         if not any(all(r in ("*", v) for r, v in zip(rule, fields)) for fields in kinds):
