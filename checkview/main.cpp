@@ -1,0 +1,50 @@
+// Draws a checker's verdict: `checkview CHECKER FILES...` runs the checker's
+// own steps on the files and writes one SVG picture to standard output.
+#include <cstring>
+
+#include "checkrt.h"
+#include "svg_writer.h"
+#include "views.h"
+
+namespace {
+
+struct View {
+    const char* checker;
+    int file_count;
+    uint16_t (*run)();
+    const char* roles; // code-page-850 bytes
+};
+
+constexpr View views[] = {
+    {"pathcheck", 2, view_pathcheck, " sisendfail v\x84" "ljundfail"},
+};
+
+[[noreturn]] void usage() {
+    for (const View& view : views) {
+        write_text(&view == views ? "Kasutamine: " : "            ");
+        write_text(arg(0));
+        write_char(' ');
+        write_text(view.checker);
+        write_text(view.roles);
+        end_line();
+    }
+    stop_program(1);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The checker's steps read their files as arguments 1, 2...: the
+    // checker's name takes the place of the program's own.
+    const bool named = argc >= 2;
+    start_program(named ? argc - 1 : argc, named ? argv + 1 : argv);
+    if (!named) usage();
+    for (const View& view : views) {
+        if (strcmp(argv[1], view.checker) != 0) continue;
+        if (arg_count() != view.file_count) usage();
+        const uint16_t exit_code = view.run();
+        // A picture that did not reach standard output is a failed write.
+        stop_program(svg_flush() ? exit_code : status_write_failed);
+    }
+    usage();
+}
