@@ -17,6 +17,8 @@ struct View {
 
 constexpr View views[] = {
     {"pathcheck", 2, view_pathcheck, " sisendfail v\x84" "ljundfail"},
+    {"examcheck", 3, view_examcheck, " sisendfail n\x84" "idisfail v\x84" "ljundfail"},
+    {"cellcheck", 3, view_cellcheck, " sisendfail n\x84" "idisfail v\x84" "ljundfail"},
 };
 
 [[noreturn]] void usage() {

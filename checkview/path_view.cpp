@@ -116,12 +116,10 @@ void put_edge(const char* id, int from, int to) {
 
 // A point number of the message, beside its point.
 void put_fault_number(int k) {
-    svg_put("<text class=\"fault-number\" x=\"");
+    svg_put("<text class=\"fault-text\" x=\"");
     svg_put_px(px(point_x[k]) + 5);
     svg_put("\" y=\"");
     svg_put_px(py(point_y[k]) + 14);
-    svg_put("\" fill=\"");
-    svg_put(fault_colour);
     svg_put("\">");
     svg_put_int(k);
     svg_put("</text>\n");
@@ -170,14 +168,14 @@ uint16_t view_pathcheck() {
     }
     line = find_line(bad_point_number);
     if (line >= 0) {
-        note_start();
+        note_start("bad-number");
         note_text("position ");
         note_int(read_count + 1);
         note_text(" of the answer holds no point number: points are numbered 1 to ");
         note_int(n);
     }
     if (find_line(premature_end) >= 0) {
-        note_start();
+        note_start("missing-number");
         note_text("the answer ends after ");
         note_int(read_count);
         note_text(" of ");
@@ -185,7 +183,7 @@ uint16_t view_pathcheck() {
         note_text(" numbers");
     }
     if (find_line(read_error) >= 0) {
-        note_start();
+        note_start("unreadable-number");
         note_text("number ");
         note_int(read_count + 1);
         note_text(" of the answer is not an integer");

@@ -11,6 +11,7 @@ constexpr int max_notes = 8;
 constexpr int max_note_length = 600;
 uint8_t notes[max_notes][max_note_length];
 int note_lengths[max_notes];
+const char* note_ids[max_notes];
 int note_count;
 
 void note_bytes(const uint8_t* bytes, int count) {
@@ -21,9 +22,13 @@ void note_bytes(const uint8_t* bytes, int count) {
     length += kept;
 }
 
-void write_text_start(const char* kind, int y) {
+void write_text_start(const char* kind, const char* id, int y) {
     svg_put("<text class=\"");
     svg_put(kind);
+    if (id != nullptr) {
+        svg_put(" fault-text\" id=\"");
+        svg_put(id);
+    }
     svg_put("\" x=\"");
     svg_put_int(margin);
     svg_put("\" y=\"");
@@ -33,8 +38,10 @@ void write_text_start(const char* kind, int y) {
 
 } // namespace
 
-void note_start() {
-    if (note_count < max_notes) note_lengths[note_count++] = 0;
+void note_start(const char* id) {
+    if (note_count == max_notes) return;
+    note_ids[note_count] = id;
+    note_lengths[note_count++] = 0;
 }
 
 void note_text(const char* text) { note_bytes(reinterpret_cast<const uint8_t*>(text), static_cast<int>(strlen(text))); }
@@ -59,6 +66,10 @@ void note_int(int32_t value) {
 int caption_height() { return (captured_line_count() + note_count) * line_height + margin; }
 
 int frame_start(int drawing_height) {
+    if (captured_dropped > 0) {
+        note_start();
+        note_text("(the checker wrote more than is shown here)");
+    }
     const int height = margin + caption_height() + drawing_height + margin;
     svg_put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"");
@@ -70,19 +81,20 @@ int frame_start(int drawing_height) {
     svg_put(" ");
     svg_put_int(height);
     svg_put("\">\n<style>text{font-family:monospace;font-size:13px}"
-            ".small{font-size:9px}.note{fill:#505050}</style>\n"
+            ".small{font-size:10px}.note{fill:#505050}.move{fill:#1d4f91}"
+            ".fault-text{fill:#e00000;font-weight:bold}</style>\n"
             "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n");
     // The checker's own lines, each byte kept (see svg_writer.h).
     int y = margin + line_height - 4;
     for (int line = 0; line < captured_line_count(); ++line) {
-        write_text_start(captured_line_ended(line) ? "line" : "line unended", y);
+        write_text_start(captured_line_ended(line) ? "line" : "line unended", nullptr, y);
         const int start = captured_line_start(line);
         svg_put_cp850(captured + start, captured_line_end(line) - start);
         svg_put("</text>\n");
         y += line_height;
     }
     for (int k = 0; k < note_count; ++k) {
-        write_text_start("note", y);
+        write_text_start("note", note_ids[k], y);
         svg_put_cp850(notes[k], note_lengths[k]);
         svg_put("</text>\n");
         y += line_height;

@@ -13,7 +13,9 @@ constexpr const char* fault_colour = "#e00000";
 
 // Notes are gathered before the picture is written, since the caption's
 // height depends on them. Pieces of one note are added in order.
-void note_start();
+// A note with an id names what the message names: it is drawn in the
+// fault colour.
+void note_start(const char* id = nullptr);
 void note_text(const char* text); // code-page-850 bytes, NUL-terminated
 void note_cp850(const Text& text);
 void note_int(int32_t value);
