@@ -191,7 +191,7 @@ uint16_t view_cellcheck() {
         note_text(" placed it");
     }
     if (outside) {
-        note_start();
+        note_start("outside-move");
         note_text("move ");
         note_int(moves_read + 1);
         note_text(" names cell ");

@@ -18,6 +18,7 @@ have wine || missing+=(wine)
 have wine64 || [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
 have valgrind || missing+=(valgrind)
 have tmux || missing+=(tmux)
+have rsvg-convert || missing+=(librsvg2-bin)
 have afl-fuzz || missing+=(afl++)
 ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 || missing+=(libclang-rt-14-dev)
 
