@@ -17,8 +17,6 @@ namespace {
 
 constexpr int drawing_side = picture_width - 2 * margin;
 constexpr int largest_cell = 48;
-// Cells at least this wide hold their value and their move number.
-constexpr int written_cell = 20;
 
 void cellcheck_steps() {
     read_input_grid();
@@ -126,7 +124,22 @@ void put_marked_cell(const char* id, int row, int column) {
     svg_put("\" fill=\"none\" stroke=\"");
     svg_put(fault_colour);
     svg_put("\" stroke-width=\"3\"/>\n");
-}
+    // A cell too small to stand out gets a ring around it.
+    if (place.side >= 20) return;
+    const double x = cell_x(column) + place.side / 2.0, y = cell_y(row) + place.side / 2.0;
+    for (int white = 1; white >= 0; --white) {
+        svg_put("<circle cx=\"");
+        svg_put_px(x);
+        svg_put("\" cy=\"");
+        svg_put_px(y);
+        svg_put("\" r=\"");
+        svg_put_px(place.side + 6);
+        svg_put(white ? "\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"6\"/>\n" : "\" fill=\"none\" stroke-width=\"3\" stroke=\"");
+        if (!white) {
+            svg_put(fault_colour);
+            svg_put("\"/>\n");
+        }
+    }
 
 int16_t cell_kinds[grid_side][grid_side];
 enum CellKind : int16_t { unplaced = 0, matching = 1, differing = 2 };
@@ -236,26 +249,38 @@ uint16_t view_cellcheck() {
         put_cells("matching", "#c9e7bd", matching, cell_kinds, rows, columns);
         put_cells("differing", "#f3cf8f", differing, cell_kinds, rows, columns);
     }
-    if (place.side >= written_cell) {
-        for (int i = 1; i <= rows; ++i)
-            for (int j = 1; j <= columns; ++j) {
-                put_text("value", cell_x(j) + place.side / 2.0, cell_y(i) + place.side / 2.0 + 5, "middle");
-                svg_put_int(input_grid[i][j]);
+    // Values and move numbers in every cell, sized to it: a large grid's
+    // numbers are read by zooming in.
+    svg_put("<g id=\"values\" font-size=\"");
+    svg_put_px(place.side * 0.42);
+    svg_put("\">\n");
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= columns; ++j) {
+            put_text("value", cell_x(j) + place.side / 2.0, cell_y(i) + place.side * 0.62, "middle");
+            svg_put_int(input_grid[i][j]);
+            svg_put("</text>\n");
+        }
+    svg_put("</g>\n<g id=\"moves\" font-size=\"");
+    svg_put_px(place.side * 0.24);
+    svg_put("\">\n");
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= columns; ++j)
+            if (move_of[i][j] != 0) {
+                put_text("move", cell_x(j) + place.side * 0.07, cell_y(i) + place.side * 0.24, "start");
+                svg_put_int(move_of[i][j]);
                 svg_put("</text>\n");
-                if (move_of[i][j] != 0) {
-                    put_text("small move", cell_x(j) + 3, cell_y(i) + 10, "start");
-                    svg_put_int(move_of[i][j]);
-                    svg_put("</text>\n");
-                }
             }
-    }
+    svg_put("</g>\n");
     if (wrong_value) {
         put_marked_cell("wrong-cell", wrong_r, wrong_c);
-        put_text("small fault-text", cell_x(wrong_c) + place.side - 3, cell_y(wrong_r) + place.side - 4, "end");
+        svg_put("<g font-size=\"");
+        svg_put_px(place.side * 0.24);
+        svg_put("\">");
+        put_text("fault-text", cell_x(wrong_c) + place.side * 0.93, cell_y(wrong_r) + place.side * 0.9, "end");
         svg_put_int(placed);
         svg_put("/");
         svg_put_int(expected);
-        svg_put("</text>\n");
+        svg_put("</text></g>\n");
     }
     if (repeated) put_marked_cell("repeated-move", repeat_r, repeat_c);
     frame_end();

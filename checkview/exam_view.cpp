@@ -28,7 +28,7 @@ constexpr const char* wrong_answer = "Vale vastus ";
 constexpr int label_width = 230;
 constexpr int row_height = 28;
 constexpr int axis_height = 30;
-constexpr int shown_name_length = 28;
+constexpr int shown_name_length = 26;
 
 void examcheck_steps() {
     read_subjects();

@@ -1,7 +1,6 @@
 // Draws a checker's verdict: `checkview CHECKER FILES...` runs the checker's
 // own steps on the files and writes one SVG picture to standard output.
-#include <cstring>
-
+#include "checker_arguments.h"
 #include "checkrt.h"
 #include "svg_writer.h"
 #include "views.h"
@@ -36,13 +35,13 @@ constexpr View views[] = {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The checker's steps read their files as arguments 1, 2...: the
-    // checker's name takes the place of the program's own.
-    const bool named = argc >= 2;
-    start_program(named ? argc - 1 : argc, named ? argv + 1 : argv);
-    if (!named) usage();
+    start_program(argc, argv);
+    if (arg_count() < 1) usage();
+    const Text name = arg(1);
     for (const View& view : views) {
-        if (strcmp(argv[1], view.checker) != 0) continue;
+        if (!same_text(name, text_from(view.checker))) continue;
+        // The checker's steps read their files as arguments 1, 2...
+        skip_checker_name();
         if (arg_count() != view.file_count) usage();
         const uint16_t exit_code = view.run();
         // A picture that did not reach standard output is a failed write.

@@ -84,7 +84,15 @@ void meeting_place(int a, int b, int c, int d, double& x, double& y) {
     y = py(point_y[a]) + t * (py(point_y[b]) - py(point_y[a]));
 }
 
+// A mark stands out of a dense drawing on a white halo.
 void put_circle(const char* id, double x, double y, int radius) {
+    svg_put("<circle cx=\"");
+    svg_put_px(x);
+    svg_put("\" cy=\"");
+    svg_put_px(y);
+    svg_put("\" r=\"");
+    svg_put_int(radius);
+    svg_put("\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"6\"/>\n");
     svg_put("<circle id=\"");
     svg_put(id);
     svg_put("\" class=\"fault\" cx=\"");
@@ -95,7 +103,7 @@ void put_circle(const char* id, double x, double y, int radius) {
     svg_put_int(radius);
     svg_put("\" fill=\"none\" stroke=\"");
     svg_put(fault_colour);
-    svg_put("\" stroke-width=\"2.5\"/>\n");
+    svg_put("\" stroke-width=\"3\"/>\n");
 }
 
 void put_edge(const char* id, int from, int to) {

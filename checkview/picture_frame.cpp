@@ -80,7 +80,7 @@ int frame_start(int drawing_height) {
     svg_put_int(picture_width);
     svg_put(" ");
     svg_put_int(height);
-    svg_put("\">\n<style>text{font-family:monospace;font-size:13px}"
+    svg_put("\">\n<style>text{font-family:monospace}.line,.note,.name{font-size:13px}"
             ".small{font-size:10px}.note{fill:#505050}.move{fill:#1d4f91}"
             ".fault-text{fill:#e00000;font-weight:bold}</style>\n"
             "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n");

@@ -28,6 +28,8 @@ def runnable(case, checker):
         return "needs a special start"
     if any(kind == "fifo" for kind, _, _ in case.files):
         return "a FIFO gives its bytes once"
+    if not case.sanitizers and os.environ.get("CHECKKIT_SANITIZERS"):
+        return "faults on purpose, and the sanitizers take over such faults"
     if len(case.args) != FILE_COUNT[checker]:
         return "the usage line: checkview has its own"
     return None
