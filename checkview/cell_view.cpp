@@ -140,6 +140,7 @@ void put_marked_cell(const char* id, int row, int column) {
             svg_put("\"/>\n");
         }
     }
+}
 
 int16_t cell_kinds[grid_side][grid_side];
 enum CellKind : int16_t { unplaced = 0, matching = 1, differing = 2 };
