@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "host.h"
+#include "left_open.h"
 
 namespace {
 
@@ -16,7 +17,19 @@ constexpr int max_lines = 1 << 15;
 int line_starts[max_lines + 1];
 int line_count;
 
+// The way back from the checker's end to run_captured. On Windows longjmp
+// unwinds frame by frame through the system's tables, which a checker's
+// frames under a partial link do not always satisfy; the compiler's own
+// jump only restores the registers, which is all that is needed here.
+#ifdef _WIN32
+void* back_to_run[5];
+#define mark_return_place() __builtin_setjmp(back_to_run)
+#define return_to_run() __builtin_longjmp(back_to_run, 1)
+#else
 jmp_buf back_to_run;
+#define mark_return_place() setjmp(back_to_run)
+#define return_to_run() longjmp(back_to_run, 1)
+#endif
 uint16_t exit_code;
 
 uint16_t capture_write(const uint8_t* bytes, int size, int* accepted) {
@@ -32,7 +45,7 @@ uint16_t capture_write(const uint8_t* bytes, int size, int* accepted) {
 
 [[noreturn]] void capture_end(uint16_t code) {
     exit_code = code;
-    longjmp(back_to_run, 1);
+    return_to_run();
 }
 
 const Host capture_host = {capture_write, capture_end, false};
@@ -62,12 +75,13 @@ uint16_t run_captured(void (*steps)()) {
     captured_dropped = 0;
     exit_code = 0;
     host_take_over(&capture_host);
-    if (setjmp(back_to_run) == 0) {
+    if (mark_return_place() == 0) {
         steps();
         // Steps that return end like a main that returns.
         host_end(0);
     }
     host_take_over(nullptr);
+    close_left_open();
     split_lines();
     return exit_code;
 }

@@ -221,7 +221,7 @@ uint16_t view_cellcheck() {
     // The model's first line decides which form the answer must take.
     const bool answer_says_none = first_line_read && same_text(first_line, text_from(no_order_answer));
     const bool show_lines = !solvable || answer_says_none || wrong_answer || bad_count;
-    if (show_lines) {
+    if (show_lines && exit_code <= 1) {
         note_start();
         note_text("model answer, line 1: ");
         note_text(solvable ? "not " : "");

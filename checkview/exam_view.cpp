@@ -229,7 +229,7 @@ uint16_t view_examcheck() {
     }
     const bool show_lines = !solvable || find_line(wrong_answer) >= 0 ||
                             (first_line_read && same_text(first_line, text_from(impossible_answer)));
-    if (show_lines) {
+    if (show_lines && exit_code <= 1) {
         note_start();
         note_text("model answer, line 1: ");
         note_text(solvable ? "not " : "");

@@ -2,7 +2,7 @@
 # relocatable object, and makes local every name the parts define that the
 # runtime does not: the checkers share names (check_output, solvable...),
 # and checkview holds all three. Run with -P; takes CXX, NM, OBJCOPY, OUT,
-# PARTS, RUNTIME and VIEW (a list of objects).
+# PARTS, RUNTIME and VIEW (a list of objects), and COFF for Windows objects.
 execute_process(
   COMMAND ${CXX} -r -nostdlib -o ${OUT} ${VIEW} -Wl,--whole-archive ${PARTS} -Wl,--no-whole-archive
   RESULT_VARIABLE failed)
@@ -34,7 +34,20 @@ if(runtime_names)
 endif()
 string(REPLACE ";" "\n" listing "${parts_names}")
 file(WRITE ${OUT}.local "${listing}\n")
-execute_process(COMMAND ${OBJCOPY} --localize-symbols=${OUT}.local ${OUT} RESULT_VARIABLE failed)
+set(renames)
+if(COFF)
+  # A reference to program-wide data goes through a pointer in a section of
+  # its own that the linker keeps once per name (.refptr.NAME): two blobs'
+  # pointers to their own `solvable` would become one. Each blob's get a
+  # name of its own.
+  get_filename_component(blob ${OUT} NAME_WE)
+  foreach(name IN LISTS parts_names)
+    list(APPEND renames --redefine-sym .refptr.${name}=.refptr.${blob}.${name}
+         --redefine-sym .rdata$.refptr.${name}=.rdata$.refptr.${blob}.${name}
+         --rename-section .rdata$.refptr.${name}=.rdata$.refptr.${blob}.${name})
+  endforeach()
+endif()
+execute_process(COMMAND ${OBJCOPY} --localize-symbols=${OUT}.local ${renames} ${OUT} RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "${OBJCOPY} failed on ${OUT}")
 endif()

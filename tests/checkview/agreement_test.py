@@ -7,6 +7,7 @@ ones the message names, drawn where the named things are."""
 import argparse
 import math
 import os
+import shlex
 import sys
 
 import pictures
@@ -137,8 +138,9 @@ def check_exam_geometry(root, line):
 GEOMETRY = {"pathcheck": check_path_geometry, "cellcheck": check_cell_geometry, "examcheck": check_exam_geometry}
 
 
-def check_case(bin_dir, checker, case):
-    out, code, svg, view_code = pictures.run_both(bin_dir, checker, case)
+def check_case(options, checker, case):
+    out, code, svg, view_code = pictures.run_both(options.bin_dir, checker, case, shlex.split(options.wrapper),
+                                                  options.exe_suffix)
     if view_code != code:
         return f"exit code {view_code}, the checker's {code}"
     try:
@@ -159,6 +161,9 @@ def check_case(bin_dir, checker, case):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--bin-dir", required=True)
+    parser.add_argument("--exe-suffix", default="")
+    parser.add_argument("--wrapper", default="", help="command that starts a program, e.g. wine")
+    parser.add_argument("--platform", default="posix", choices=["posix", "windows"])
     parser.add_argument("-k", "--filter", default="")
     options = parser.parse_args()
     failed = passed = skipped = 0
@@ -167,10 +172,10 @@ def main():
         for case in runner.read_table(table):
             if options.filter not in case.title:
                 continue
-            if pictures.runnable(case, checker):
+            if pictures.runnable(case, checker, options.platform):
                 skipped += 1
                 continue
-            problem = check_case(options.bin_dir, checker, case)
+            problem = check_case(options, checker, case)
             if problem:
                 failed += 1
                 print(f"FAIL {checker}.cases:{case.line} {case.title}\n      {problem}")

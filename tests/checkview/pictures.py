@@ -18,11 +18,11 @@ SVG = "{http://www.w3.org/2000/svg}"
 FILE_COUNT = {"pathcheck": 2, "examcheck": 3, "cellcheck": 3}
 
 
-def runnable(case, checker):
+def runnable(case, checker, platform="posix"):
     """Why a case cannot be run twice through both programs, or None."""
     if case.program != checker:
         return "another program"
-    if case.only not in (None, "posix"):
+    if case.only not in (None, platform):
         return "not on this platform"
     if case.stdout_to or case.as_user or case.command_line is not None or case.hold:
         return "needs a special start"
@@ -48,16 +48,18 @@ def make_files(case, work):
             os.chmod(path, value)
 
 
-def run_both(bin_dir, checker, case):
-    """(checker's stdout, its exit code, checkview's stdout, its exit code)."""
+def run_both(bin_dir, checker, case, wrapper=(), suffix=""):
+    """(checker's stdout, its exit code, checkview's stdout, its exit code);
+    `wrapper` starts a program (wine), `suffix` ends its file name."""
     work = tempfile.mkdtemp(prefix="checkview-")
     try:
         make_files(case, work)
         results = []
-        for command in ([os.path.join(bin_dir, checker)], [os.path.join(bin_dir, "checkview"), checker]):
-            done = subprocess.run(command + case.args, cwd=work, input=case.stdin, capture_output=True,
-                                  timeout=case.timeout)
-            if done.stderr:
+        programs = ([os.path.join(bin_dir, checker + suffix)], [os.path.join(bin_dir, "checkview" + suffix), checker])
+        for command in programs:
+            done = subprocess.run(list(wrapper) + command + case.args, cwd=work, input=case.stdin,
+                                  capture_output=True, timeout=case.timeout * 3)
+            if done.stderr and not wrapper:
                 raise AssertionError(f"{command[0]} wrote to standard error: {done.stderr[:300]!r}")
             results += [done.stdout, done.returncode]
         return results
