@@ -7,6 +7,7 @@ ones the message names, drawn where the named things are."""
 import argparse
 import math
 import os
+import random
 import shlex
 import sys
 
@@ -117,8 +118,8 @@ def check_exam_geometry(root, line):
     if len(inside) != 1:
         return f"the marked row holds {len(inside)} labels"
     name = line.split(b" aines ", 1)[1] if b" aines " in line else line[len(b"Tundmatu aine "):]
-    shown = inside[0].text or ""
-    if not name.decode("cp850").startswith(shown.rstrip("\u2026")[:28]):
+    shown = pictures.to_cp850((inside[0].text or "").rstrip("\u2026"))
+    if not name.startswith(shown):
         return f"the marked row is {shown!r}, the message names {name!r}"
     day = pictures.by_id(root, "fault-day")
     if day is not None:
@@ -133,6 +134,68 @@ def check_exam_geometry(root, line):
         if abs(float(day.get("cy")) - (top + bottom) / 2) > 2:
             return "the marked day is not on the marked row"
     return None
+
+
+def generated_cases(checker, count):
+    """Small tasks and answers made of a seeded mix of plausible lines and
+    hostile bytes (markup characters, control bytes, every high byte): the
+    same agreement must hold, and the picture must stay well-formed."""
+    rng = random.Random(f"checkview {checker}")
+    hostile = b"<>&\"'\x00\x01\x09\x0b\x1a\x7f\x84\x94\xe4\xff"
+
+    def noise():
+        return bytes(rng.choice(hostile) for _ in range(rng.randint(0, 4)))
+
+    def line(*words):
+        text = b" ".join(str(w).encode() if not isinstance(w, bytes) else w for w in words)
+        return text + (noise() if rng.random() < 0.15 else b"") + b"\r\n"
+
+    cases = []
+    for k in range(count):
+        case = runner.Case(f"generated {checker} {k}", 0)
+        case.program = checker
+        case.exit = 0
+        if checker == "pathcheck":
+            n = rng.randint(0, 9)
+            task = line(n) + b"".join(line(rng.randint(-5, 5), rng.randint(-5, 5)) for _ in range(n))
+            order = list(range(1, n + 1))
+            rng.shuffle(order)
+            if order and rng.random() < 0.3:
+                order[rng.randrange(len(order))] = rng.choice([0, n + 1, order[0], 65537])
+            answer = line(*order[: n - (rng.random() < 0.1)]) if order else noise()
+            case.files = [("file", "in", task), ("file", "out", answer)]
+            case.args = ["in", "out"]
+        elif checker == "examcheck":
+            n = rng.randint(0, 4)
+            names = [rng.choice([b"Algebra", b"Ajalugu", b"<b>&amp;", noise() + b"x"]) for _ in range(n)]
+            task = line(n)
+            for name in names:
+                days = [rng.randint(-3, 30) for _ in range(rng.randint(0, 4))]
+                task += name + b"\r\n" + line(rng.randint(0, 6)) + line(len(days), *days)
+            model = rng.choice([b"EI SAA\r\n", b"plan\r\n"])
+            picks = names[:]
+            rng.shuffle(picks)
+            answer = b"".join(p + b"\r\n" + line(rng.randint(0, 30)) for p in picks[: rng.randint(0, n + 1)])
+            if rng.random() < 0.2:
+                answer = rng.choice([b"EI SAA\r\n", noise()])
+            case.files = [("file", "in", task), ("file", "model", model), ("file", "out", answer)]
+            case.args = ["in", "model", "out"]
+        else:
+            m, n = rng.randint(0, 4), rng.randint(0, 4)
+            task = line(m, n) + b"".join(line(*(rng.randint(0, 5) for _ in range(n))) for _ in range(m))
+            model = rng.choice([b"EI SAA\r\n", b"4\r\n"])
+            cells = [(r, c) for r in range(1, m + 1) for c in range(1, n + 1)]
+            rng.shuffle(cells)
+            moves = cells[: rng.randint(0, len(cells))]
+            if rng.random() < 0.2:
+                moves.append(rng.choice([(0, 1), (m + 1, 1)] + moves[:1]))
+            answer = line(rng.choice([len(moves), m * n])) + b"".join(line(r, c) for r, c in moves)
+            if rng.random() < 0.2:
+                answer = rng.choice([b"EI SAA\r\n", noise() + b"\r\n"])
+            case.files = [("file", "in", task), ("file", "model", model), ("file", "out", answer)]
+            case.args = ["in", "model", "out"]
+        cases.append(case)
+    return cases
 
 
 GEOMETRY = {"pathcheck": check_path_geometry, "cellcheck": check_cell_geometry, "examcheck": check_exam_geometry}
@@ -165,11 +228,12 @@ def main():
     parser.add_argument("--wrapper", default="", help="command that starts a program, e.g. wine")
     parser.add_argument("--platform", default="posix", choices=["posix", "windows"])
     parser.add_argument("-k", "--filter", default="")
+    parser.add_argument("--generated", type=int, default=60, help="generated cases for each checker")
     options = parser.parse_args()
     failed = passed = skipped = 0
     for checker in ("pathcheck", "examcheck", "cellcheck"):
         table = os.path.join(TABLES, checker + ".cases")
-        for case in runner.read_table(table):
+        for case in runner.read_table(table) + generated_cases(checker, options.generated):
             if options.filter not in case.title:
                 continue
             if pictures.runnable(case, checker, options.platform):

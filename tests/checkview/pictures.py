@@ -76,6 +76,20 @@ def classes(element):
     return element.get("class", "").split()
 
 
+def to_cp850(text):
+    """Drawn text back to the code-page-850 bytes it shows."""
+    out = bytearray()
+    for ch in text:
+        point = ord(ch)
+        if 0x2400 <= point < 0x2420:
+            out.append(point - 0x2400)
+        elif point == 0x2421:
+            out.append(0x7F)
+        else:
+            out += ch.encode("cp850")
+    return bytes(out)
+
+
 def caption_bytes(root):
     """The caption as the bytes the checker wrote: its text back in code page
     850, control pictures back to control bytes, CR LF after each ended line."""
@@ -84,14 +98,7 @@ def caption_bytes(root):
         kinds = classes(text)
         if "line" not in kinds:
             continue
-        for ch in text.text or "":
-            point = ord(ch)
-            if 0x2400 <= point < 0x2420:
-                out.append(point - 0x2400)
-            elif point == 0x2421:
-                out.append(0x7F)
-            else:
-                out += ch.encode("cp850")
+        out += to_cp850(text.text or "")
         if "unended" not in kinds:
             out += b"\r\n"
     return bytes(out)
