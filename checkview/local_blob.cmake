@@ -2,7 +2,7 @@
 # relocatable object, and makes local every name the parts define that the
 # runtime does not: the checkers share names (check_output, solvable...),
 # and checkview holds all three. Run with -P; takes CXX, NM, OBJCOPY, OUT,
-# PARTS, RUNTIME and VIEW (a list of objects), and COFF for Windows objects.
+# PARTS, RUNTIME (the runtime's libraries) and VIEW (a list of objects), and COFF for Windows objects.
 execute_process(
   COMMAND ${CXX} -r -nostdlib -o ${OUT} ${VIEW} -Wl,--whole-archive ${PARTS} -Wl,--no-whole-archive
   RESULT_VARIABLE failed)
@@ -27,7 +27,11 @@ function(defined_names library result)
 endfunction()
 
 defined_names(${PARTS} parts_names)
-defined_names(${RUNTIME} runtime_names)
+set(runtime_names)
+foreach(library IN LISTS RUNTIME)
+  defined_names(${library} names)
+  list(APPEND runtime_names ${names})
+endforeach()
 list(REMOVE_DUPLICATES parts_names)
 if(runtime_names)
   list(REMOVE_ITEM parts_names ${runtime_names})

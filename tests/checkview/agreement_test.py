@@ -230,6 +230,7 @@ def main():
     parser.add_argument("-k", "--filter", default="")
     parser.add_argument("--generated", type=int, default=60, help="generated cases for each checker")
     options = parser.parse_args()
+    options.bin_dir = os.path.abspath(options.bin_dir)
     failed = passed = skipped = 0
     for checker in ("pathcheck", "examcheck", "cellcheck"):
         table = os.path.join(TABLES, checker + ".cases")

@@ -95,6 +95,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--bin-dir", required=True)
     options = parser.parse_args()
+    options.bin_dir = os.path.abspath(options.bin_dir)
     if shutil.which("rsvg-convert") is None:
         print("rsvg-convert is not installed (Debian: librsvg2-bin)")
         return SKIPPED
