@@ -3,15 +3,20 @@
 #include <cstdint>
 
 #include "captured_run.h"
+#include "checker_texts.h"
 #include "checkrt.h"
 #include "grids.h"
 #include "message_scan.h"
-#include "messages.h"
 #include "picture_frame.h"
-#include "procedures.h"
 #include "regular_file.h"
 #include "svg_writer.h"
 #include "views.h"
+
+// The checker's steps, in the order its main calls them.
+void read_input_grid();
+void read_model_answer();
+void check_output();
+void compare_grids();
 
 namespace {
 
@@ -23,7 +28,7 @@ void cellcheck_steps() {
     read_model_answer();
     check_output();
     compare_grids();
-    write_text(accepted);
+    write_text(accepted_text);
     end_line();
     stop_program(0);
 }
@@ -166,20 +171,20 @@ uint16_t view_cellcheck() {
     // What the message names.
     int32_t wrong_r = 0, wrong_c = 0, placed = 0, expected = 0;
     bool wrong_value = false;
-    const int wrong_line = find_line(wrong_value_prefix);
+    const int wrong_line = find_line(cell_texts::wrong_value);
     if (wrong_line >= 0) {
         MessageScan scan = scan_line(wrong_line);
-        wrong_value = scan_text(scan, wrong_value_prefix) && scan_int(scan, placed) && scan_text(scan, at_position) &&
+        wrong_value = scan_text(scan, cell_texts::wrong_value) && scan_int(scan, placed) && scan_text(scan, cell_texts::at_position) &&
                       scan_int(scan, wrong_r) && scan_text(scan, " ") && scan_int(scan, wrong_c) &&
-                      scan_text(scan, should_be) && scan_int(scan, expected) && scan_done(scan) &&
+                      scan_text(scan, cell_texts::should_be) && scan_int(scan, expected) && scan_done(scan) &&
                       inside(wrong_r, wrong_c, rows, columns);
     }
     int32_t repeat_r = 0, repeat_c = 0, bad_r = 0, bad_c = 0;
-    const bool repeated = scan_cell(find_line(repeated_move_prefix), repeated_move_prefix, repeat_r, repeat_c) &&
+    const bool repeated = scan_cell(find_line(cell_texts::repeated_move), cell_texts::repeated_move, repeat_r, repeat_c) &&
                           inside(repeat_r, repeat_c, rows, columns);
-    const bool outside = scan_cell(find_line(bad_move_prefix), bad_move_prefix, bad_r, bad_c);
-    const bool wrong_answer = find_line(wrong_answer_prefix) >= 0;
-    const bool bad_count = find_line(bad_count_prefix) >= 0;
+    const bool outside = scan_cell(find_line(cell_texts::bad_move), cell_texts::bad_move, bad_r, bad_c);
+    const bool wrong_answer = find_line(cell_texts::wrong_answer) >= 0;
+    const bool bad_count = find_line(cell_texts::bad_count) >= 0;
 
     if (wrong_value) {
         note_start();
@@ -219,13 +224,13 @@ uint16_t view_cellcheck() {
         note_text(" columns");
     }
     // The model's first line decides which form the answer must take.
-    const bool answer_says_none = first_line_read && same_text(first_line, text_from(no_order_answer));
+    const bool answer_says_none = first_line_read && same_text(first_line, text_from(impossible_text));
     const bool show_lines = !solvable || answer_says_none || wrong_answer || bad_count;
     if (show_lines && exit_code <= 1) {
         note_start();
         note_text("model answer, line 1: ");
         note_text(solvable ? "not " : "");
-        note_text(no_order_answer);
+        note_text(impossible_text);
         note_start(wrong_answer || bad_count ? "answer-line" : nullptr);
         note_text("answer, line 1: ");
         if (first_line_read) note_cp850(first_line);

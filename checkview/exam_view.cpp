@@ -4,26 +4,29 @@
 #include <cstdint>
 
 #include "captured_run.h"
+#include "checker_texts.h"
 #include "checkrt.h"
 #include "message_scan.h"
-#include "messages.h"
 #include "picture_frame.h"
-#include "procedures.h"
 #include "regular_file.h"
 #include "subjects.h"
 #include "svg_writer.h"
 #include "views.h"
 
+// The checker's steps, in the order its main calls them, and its lookup of
+// a subject by name (1..N, or -1).
+void read_subjects();
+void read_model_answer();
+void check_output();
+int16_t find_subject(const Text& name);
+
+using namespace exam_texts;
+
 namespace {
 
-// The checker's message texts that name a subject or a day, as it writes
-// them (code page 850).
-constexpr const char* unknown_subject = "Tundmatu aine ";
-constexpr const char* repeated_exam = "Korduv eksam aines ";
-constexpr const char* unknown_day = "Tundmatu eksamip\x84" "ev ";
-constexpr const char* unknown_day_subject = " aines ";
-constexpr const char* short_study = "Ebapiisav \xE4" "ppimise aeg aines ";
-constexpr const char* wrong_answer = "Vale vastus ";
+// The table's sizes, whatever the checker calls them.
+constexpr int table_subjects = static_cast<int>(sizeof subjects / sizeof subjects[0]) - 1;
+constexpr int table_exam_days = static_cast<int>(sizeof subjects[0].exam_days / sizeof subjects[0].exam_days[0]) - 1;
 
 constexpr int label_width = 230;
 constexpr int row_height = 28;
@@ -34,7 +37,8 @@ void examcheck_steps() {
     read_subjects();
     read_model_answer();
     check_output();
-    write_accepted();
+    write_text(accepted_text);
+    end_line();
     stop_program(0);
 }
 
@@ -45,7 +49,7 @@ struct Exam {
     int16_t day;
     bool has_day;
 };
-Exam exams[MAX_SUBJECTS + 1];
+Exam exams[table_subjects + 1];
 int exam_count;
 Text first_line;
 bool first_line_read;
@@ -57,7 +61,7 @@ void read_plan(int accepted_exams) {
     open_input(output, arg(3));
     if (take_io_status() != 0) return;
     const int last = solvable ? (subject_count < accepted_exams + 1 ? subject_count : accepted_exams + 1) : 1;
-    for (int i = 1; i <= last && i <= MAX_SUBJECTS; ++i) {
+    for (int i = 1; i <= last && i <= table_subjects; ++i) {
         const Text line = read_text(output, max_text_length);
         skip_line(output);
         if (take_io_status() != 0) break;
@@ -67,7 +71,7 @@ void read_plan(int accepted_exams) {
         }
         if (!solvable) break;
         const int16_t index = find_subject(line);
-        if (index < 1 || index > MAX_SUBJECTS) break;
+        if (index < 1 || index > table_subjects) break;
         exams[i] = Exam{index, 0, false};
         exam_count = i;
         const int16_t day = static_cast<int16_t>(read_int(output));
@@ -88,7 +92,7 @@ int16_t named_subject(MessageScan scan) {
     name.length = static_cast<uint8_t>(scan.left < max_text_length ? scan.left : max_text_length);
     for (int i = 0; i < name.length; ++i) name.bytes[i] = scan.at[i];
     const int16_t index = find_subject(name);
-    return index >= 1 && index <= MAX_SUBJECTS ? index : 0;
+    return index >= 1 && index <= table_subjects ? index : 0;
 }
 
 struct Axis {
@@ -166,7 +170,7 @@ void put_day_mark(const char* id, int row, int32_t day, const char* colour, bool
 
 uint16_t view_examcheck() {
     const uint16_t exit_code = run_captured(examcheck_steps);
-    const int rows = subject_count < 0 ? 0 : subject_count > MAX_SUBJECTS ? MAX_SUBJECTS : subject_count;
+    const int rows = subject_count < 0 ? 0 : subject_count > table_subjects ? table_subjects : subject_count;
     int accepted_exams = 0;
     for (int r = 1; r <= rows; ++r)
         if (subjects[r].taken) ++accepted_exams;
@@ -228,12 +232,12 @@ uint16_t view_examcheck() {
         note_text(" is none of the subject's exam days");
     }
     const bool show_lines = !solvable || find_line(wrong_answer) >= 0 ||
-                            (first_line_read && same_text(first_line, text_from(impossible_answer)));
+                            (first_line_read && same_text(first_line, text_from(impossible_text)));
     if (show_lines && exit_code <= 1) {
         note_start();
         note_text("model answer, line 1: ");
         note_text(solvable ? "not " : "");
-        note_text(impossible_answer);
+        note_text(impossible_text);
         note_start(find_line(wrong_answer) >= 0 || (solvable && unknown_row) ? "answer-line" : nullptr);
         note_text("answer, line 1: ");
         if (first_line_read) note_cp850(first_line);
@@ -248,7 +252,7 @@ uint16_t view_examcheck() {
     bool any = false;
     widen(1, any);
     for (int r = 1; r <= rows; ++r)
-        for (int j = 1; j <= subjects[r].day_count && j <= MAX_EXAM_DAYS; ++j) widen(subjects[r].exam_days[j], any);
+        for (int j = 1; j <= subjects[r].day_count && j <= table_exam_days; ++j) widen(subjects[r].exam_days[j], any);
     for (int i = 1; i <= exam_count; ++i) {
         if (!exams[i].has_day) continue;
         widen(exams[i].day, any);
@@ -308,7 +312,7 @@ uint16_t view_examcheck() {
     // Every possible exam day as a small square, all in one path.
     svg_put("<path id=\"exam-days\" fill=\"#606060\" d=\"");
     for (int r = 1; r <= rows; ++r)
-        for (int j = 1; j <= subjects[r].day_count && j <= MAX_EXAM_DAYS; ++j) {
+        for (int j = 1; j <= subjects[r].day_count && j <= table_exam_days; ++j) {
             svg_put("M");
             svg_put_px(day_x(subjects[r].exam_days[j]) - 3);
             svg_put(" ");

@@ -3,14 +3,20 @@
 #include <cstdint>
 
 #include "captured_run.h"
+#include "checker_texts.h"
 #include "checkrt.h"
 #include "message_scan.h"
-#include "messages.h"
 #include "path_data.h"
-#include "phases.h"
 #include "picture_frame.h"
 #include "svg_writer.h"
 #include "views.h"
+
+// The checker's steps, in the order its main calls them.
+void read_points();
+void read_path();
+void check_path();
+
+using namespace path_texts;
 
 namespace {
 
@@ -23,7 +29,7 @@ void pathcheck_steps() {
     read_points();
     read_path();
     check_path();
-    write_text(accepted);
+    write_text(accepted_text);
     end_line();
     stop_program(0);
 }
@@ -190,7 +196,7 @@ uint16_t view_pathcheck() {
         note_int(n);
         note_text(" numbers");
     }
-    if (find_line(read_error) >= 0) {
+    if (find_line(read_fault) >= 0) {
         note_start("unreadable-number");
         note_text("number ");
         note_int(read_count + 1);
