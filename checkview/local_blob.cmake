@@ -2,7 +2,8 @@
 # relocatable object, and makes local every name the parts define that the
 # runtime does not: the checkers share names (check_output, solvable...),
 # and checkview holds all three. Run with -P; takes CXX, NM, OBJCOPY, OUT,
-# PARTS, RUNTIME (the runtime's libraries) and VIEW (a list of objects), and COFF for Windows objects.
+# PARTS, RUNTIME (the runtime's libraries) and VIEW (a list of objects), and
+# COFF and OBJDUMP for Windows objects.
 execute_process(
   COMMAND ${CXX} -r -nostdlib -o ${OUT} ${VIEW} -Wl,--whole-archive ${PARTS} -Wl,--no-whole-archive
   RESULT_VARIABLE failed)
@@ -18,8 +19,12 @@ function(defined_names library result)
   string(REPLACE "\n" ";" lines "${listing}")
   set(names)
   foreach(line IN LISTS lines)
-    # "name type [value size]"; archive members are "archive[member]:".
-    if(line MATCHES "^([^ ]+) [TDBRWVS] ")
+    # "name type [value size]"; archive members are "archive[member]:". Weak
+    # names (W, V: inline functions and template instances, kept once by
+    # the linker) are the same code wherever they come from and stay shared:
+    # made local in two blobs, one blob's copy would be dropped under the
+    # other's references.
+    if(line MATCHES "^([^ ]+) [TDBRS] ")
       list(APPEND names "${CMAKE_MATCH_1}")
     endif()
   endforeach()
@@ -40,6 +45,19 @@ string(REPLACE ";" "\n" listing "${parts_names}")
 file(WRITE ${OUT}.local "${listing}\n")
 set(renames)
 if(COFF)
+  # COFF has no weak type for such code: it lies in sections kept once per
+  # name (COMDAT), which objdump lists; their names stay shared too.
+  execute_process(COMMAND ${OBJDUMP} -h ${OUT} OUTPUT_VARIABLE sections RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "${OBJDUMP} failed on ${OUT}")
+  endif()
+  string(REGEX MATCHALL "COMDAT [^ ]+ " comdats "${sections}")
+  foreach(comdat IN LISTS comdats)
+    string(REGEX REPLACE "COMDAT ([^ ]+) " "\\1" name "${comdat}")
+    list(REMOVE_ITEM parts_names "${name}")
+  endforeach()
+  string(REPLACE ";" "\n" listing "${parts_names}")
+  file(WRITE ${OUT}.local "${listing}\n")
   # A reference to program-wide data goes through a pointer in a section of
   # its own that the linker keeps once per name (.refptr.NAME): two blobs'
   # pointers to their own `solvable` would become one. Each blob's get a
