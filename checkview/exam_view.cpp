@@ -189,6 +189,11 @@ uint16_t view_examcheck() {
         unknown_row = true;
         unknown_line.length = static_cast<uint8_t>(scan.left < max_text_length ? scan.left : max_text_length);
         for (int i = 0; i < unknown_line.length; ++i) unknown_line.bytes[i] = scan.at[i];
+
+        note_start();
+        note_text("line ");
+        note_int(2 * (accepted_exams + 1) - 1);
+        note_text(" of the answer names no subject (last row)");
     }
     line = find_line(repeated_exam);
     if (line >= 0) {
