@@ -59,7 +59,9 @@ void read_placing_order() {
             seek_eoln(output);
             skip_line(output);
             if (take_io_status() != 0) break;
-            if (r < 1 || r > row_count || c < 1 || c > column_count || move_of[r][c] != 0) break;
+            if (r < 1 || r > row_count || r > max_side || c < 1 || c > column_count || c > max_side ||
+                move_of[r][c] != 0)
+                break;
             move_of[r][c] = static_cast<int16_t>(i);
             moves_read = i;
         }
