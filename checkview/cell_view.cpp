@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "captured_run.h"
+#include "cell_order.h"
 #include "checker_texts.h"
 #include "checkrt.h"
 #include "grids.h"
 #include "message_scan.h"
 #include "picture_frame.h"
-#include "regular_file.h"
 #include "svg_writer.h"
 #include "views.h"
 
@@ -31,43 +31,6 @@ void cellcheck_steps() {
     write_text(accepted_text);
     end_line();
     stop_program(0);
-}
-
-// The answer read once more, for what the checker keeps only while it runs:
-// which move placed each cell. It stops where the checker stops reading.
-int16_t move_of[grid_side][grid_side];
-int moves_read;
-Text first_line;
-bool first_line_read;
-
-void read_placing_order() {
-    take_io_status();
-    if (!is_regular_file(arg(3))) return;
-    TextInput output;
-    open_input(output, arg(3));
-    if (take_io_status() != 0) return;
-    first_line = read_text(output, max_text_length);
-    skip_line(output);
-    first_line_read = take_io_status() == 0;
-    const ParsedInt parsed = parse_int(2, first_line);
-    if (first_line_read && solvable && parsed.error_position == 0) {
-        const int16_t move_count = static_cast<int16_t>(parsed.value);
-        for (int i = 1; i <= move_count; ++i) {
-            const int16_t r = static_cast<int16_t>(read_int(output));
-            const int16_t c = static_cast<int16_t>(read_int(output));
-            if (take_io_status() != 0) break;
-            seek_eoln(output);
-            skip_line(output);
-            if (take_io_status() != 0) break;
-            if (r < 1 || r > row_count || r > max_side || c < 1 || c > column_count || c > max_side ||
-                move_of[r][c] != 0)
-                break;
-            move_of[r][c] = static_cast<int16_t>(i);
-            moves_read = i;
-        }
-    }
-    close_input(output);
-    take_io_status();
 }
 
 struct Place {
@@ -202,19 +165,19 @@ uint16_t view_cellcheck() {
     if (repeated) {
         note_start();
         note_text("move ");
-        note_int(moves_read + 1);
+        note_int(order_moves_read + 1);
         note_text(" places cell ");
         note_int(repeat_r);
         note_text(" ");
         note_int(repeat_c);
         note_text(" again: move ");
-        note_int(move_of[repeat_r][repeat_c]);
+        note_int(placed_by_move[repeat_r][repeat_c]);
         note_text(" placed it");
     }
     if (outside) {
         note_start("outside-move");
         note_text("move ");
-        note_int(moves_read + 1);
+        note_int(order_moves_read + 1);
         note_text(" names cell ");
         note_int(bad_r);
         note_text(" ");
@@ -226,7 +189,7 @@ uint16_t view_cellcheck() {
         note_text(" columns");
     }
     // The model's first line decides which form the answer must take.
-    const bool answer_says_none = first_line_read && same_text(first_line, text_from(impossible_text));
+    const bool answer_says_none = order_line_read && same_text(order_first_line, text_from(impossible_text));
     const bool show_lines = !solvable || answer_says_none || wrong_answer || bad_count;
     if (show_lines && exit_code <= 1) {
         note_start();
@@ -235,7 +198,7 @@ uint16_t view_cellcheck() {
         note_text(impossible_text);
         note_start(wrong_answer || bad_count ? "answer-line" : nullptr);
         note_text("answer, line 1: ");
-        if (first_line_read) note_cp850(first_line);
+        if (order_line_read) note_cp850(order_first_line);
         else note_text("(not read)");
     }
     if (exit_code > 1) {
@@ -273,9 +236,9 @@ uint16_t view_cellcheck() {
     svg_put("\">\n");
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= columns; ++j)
-            if (move_of[i][j] != 0) {
+            if (placed_by_move[i][j] != 0) {
                 put_text("move", cell_x(j) + place.side * 0.07, cell_y(i) + place.side * 0.24, "start");
-                svg_put_int(move_of[i][j]);
+                svg_put_int(placed_by_move[i][j]);
                 svg_put("</text>\n");
             }
     svg_put("</g>\n");

@@ -6,27 +6,21 @@
 #include "captured_run.h"
 #include "checker_texts.h"
 #include "checkrt.h"
+#include "exam_plan.h"
 #include "message_scan.h"
 #include "picture_frame.h"
-#include "regular_file.h"
 #include "subjects.h"
 #include "svg_writer.h"
 #include "views.h"
 
-// The checker's steps, in the order its main calls them, and its lookup of
-// a subject by name (1..N, or -1).
+// The checker's steps, in the order its main calls them.
 void read_subjects();
 void read_model_answer();
 void check_output();
-int16_t find_subject(const Text& name);
 
 using namespace exam_texts;
 
 namespace {
-
-// The table's sizes, whatever the checker calls them.
-constexpr int table_subjects = static_cast<int>(sizeof subjects / sizeof subjects[0]) - 1;
-constexpr int table_exam_days = static_cast<int>(sizeof subjects[0].exam_days / sizeof subjects[0].exam_days[0]) - 1;
 
 constexpr int label_width = 230;
 constexpr int row_height = 28;
@@ -40,50 +34,6 @@ void examcheck_steps() {
     write_text(accepted_text);
     end_line();
     stop_program(0);
-}
-
-// The answer read once more, for what the checker keeps only while it runs:
-// the day of each exam. It stops after the exam the checker stopped at.
-struct Exam {
-    int16_t subject;
-    int16_t day;
-    bool has_day;
-};
-Exam exams[table_subjects + 1];
-int exam_count;
-Text first_line;
-bool first_line_read;
-
-void read_plan(int accepted_exams) {
-    take_io_status();
-    if (!is_regular_file(arg(3))) return;
-    TextInput output;
-    open_input(output, arg(3));
-    if (take_io_status() != 0) return;
-    const int last = solvable ? (subject_count < accepted_exams + 1 ? subject_count : accepted_exams + 1) : 1;
-    for (int i = 1; i <= last && i <= table_subjects; ++i) {
-        const Text line = read_text(output, max_text_length);
-        skip_line(output);
-        if (take_io_status() != 0) break;
-        if (i == 1) {
-            first_line = line;
-            first_line_read = true;
-        }
-        if (!solvable) break;
-        const int16_t index = find_subject(line);
-        if (index < 1 || index > table_subjects) break;
-        exams[i] = Exam{index, 0, false};
-        exam_count = i;
-        const int16_t day = static_cast<int16_t>(read_int(output));
-        if (take_io_status() != 0) break;
-        exams[i].day = day;
-        exams[i].has_day = true;
-        seek_eoln(output);
-        skip_line(output);
-        take_io_status();
-    }
-    close_input(output);
-    take_io_status();
 }
 
 // The subject named by the rest of the message line after `prefix`, or 0.
@@ -210,7 +160,7 @@ uint16_t view_examcheck() {
         }
     }
     line = find_line(short_study);
-    const Exam* failed = exam_count == accepted_exams + 1 ? &exams[exam_count] : nullptr;
+    const PlannedExam* failed = plan_exam_count == accepted_exams + 1 ? &plan_exams[plan_exam_count] : nullptr;
     if (line >= 0) {
         MessageScan scan = scan_line(line);
         scan_text(scan, short_study);
@@ -218,10 +168,10 @@ uint16_t view_examcheck() {
         if (failed != nullptr && failed->has_day && failed->subject == fault_row) {
             fault_day = failed->day;
             has_fault_day = true;
-            const int32_t previous = accepted_exams == 0 ? 1 : exams[accepted_exams].day;
+            const int32_t previous = accepted_exams == 0 ? 1 : plan_exams[accepted_exams].day;
             note_start();
             note_text("exam ");
-            note_int(exam_count);
+            note_int(plan_exam_count);
             note_text(" on day ");
             note_int(fault_day);
             note_text(": ");
@@ -237,7 +187,7 @@ uint16_t view_examcheck() {
         note_text(" is none of the subject's exam days");
     }
     const bool show_lines = !solvable || find_line(wrong_answer) >= 0 ||
-                            (first_line_read && same_text(first_line, text_from(impossible_text)));
+                            (plan_line_read && same_text(plan_first_line, text_from(impossible_text)));
     if (show_lines && exit_code <= 1) {
         note_start();
         note_text("model answer, line 1: ");
@@ -245,7 +195,7 @@ uint16_t view_examcheck() {
         note_text(impossible_text);
         note_start(find_line(wrong_answer) >= 0 || (solvable && unknown_row) ? "answer-line" : nullptr);
         note_text("answer, line 1: ");
-        if (first_line_read) note_cp850(first_line);
+        if (plan_line_read) note_cp850(plan_first_line);
         else note_text("(not read)");
     }
     if (exit_code > 1) {
@@ -258,10 +208,10 @@ uint16_t view_examcheck() {
     widen(1, any);
     for (int r = 1; r <= rows; ++r)
         for (int j = 1; j <= subjects[r].day_count && j <= table_exam_days; ++j) widen(subjects[r].exam_days[j], any);
-    for (int i = 1; i <= exam_count; ++i) {
-        if (!exams[i].has_day) continue;
-        widen(exams[i].day, any);
-        widen(exams[i].day - static_cast<int32_t>(subjects[exams[i].subject].study_time), any);
+    for (int i = 1; i <= plan_exam_count; ++i) {
+        if (!plan_exams[i].has_day) continue;
+        widen(plan_exams[i].day, any);
+        widen(plan_exams[i].day - static_cast<int32_t>(subjects[plan_exams[i].subject].study_time), any);
     }
     if (has_fault_day) widen(fault_day, any);
     axis.low -= 1;
@@ -301,17 +251,17 @@ uint16_t view_examcheck() {
 
     // Study before each chosen day: the days from day - study time to the
     // day before it.
-    for (int i = 1; i <= exam_count; ++i) {
-        if (!exams[i].has_day) continue;
-        const Subject& subject = subjects[exams[i].subject];
-        const int32_t start = exams[i].day - static_cast<int32_t>(subject.study_time);
-        if (start >= exams[i].day) continue;
+    for (int i = 1; i <= plan_exam_count; ++i) {
+        if (!plan_exams[i].has_day) continue;
+        const Subject& subject = subjects[plan_exams[i].subject];
+        const int32_t start = plan_exams[i].day - static_cast<int32_t>(subject.study_time);
+        if (start >= plan_exams[i].day) continue;
         svg_put("<rect class=\"study\" x=\"");
         svg_put_px(day_x(start));
         svg_put("\" y=\"");
-        svg_put_px(row_y(exams[i].subject) - 5);
+        svg_put_px(row_y(plan_exams[i].subject) - 5);
         svg_put("\" width=\"");
-        svg_put_px(day_x(exams[i].day) - day_x(start));
+        svg_put_px(day_x(plan_exams[i].day) - day_x(start));
         svg_put("\" height=\"10\" fill=\"#a9cbea\"/>\n");
     }
     // Every possible exam day as a small square, all in one path.
@@ -328,14 +278,14 @@ uint16_t view_examcheck() {
     for (int r = 1; r <= rows; ++r) put_row_label(r, subjects[r].name, r == fault_row);
     if (unknown_row) put_row_label(row_total, unknown_line, true);
     // The chosen days, with the exam's place in the plan above them.
-    for (int i = 1; i <= exam_count; ++i) {
-        if (!exams[i].has_day) continue;
-        const bool is_fault = has_fault_day && i == accepted_exams + 1 && exams[i].subject == fault_row;
-        put_day_mark(nullptr, exams[i].subject, exams[i].day, is_fault ? fault_colour : "#1d4f91", false);
+    for (int i = 1; i <= plan_exam_count; ++i) {
+        if (!plan_exams[i].has_day) continue;
+        const bool is_fault = has_fault_day && i == accepted_exams + 1 && plan_exams[i].subject == fault_row;
+        put_day_mark(nullptr, plan_exams[i].subject, plan_exams[i].day, is_fault ? fault_colour : "#1d4f91", false);
         svg_put("<text class=\"small move\" text-anchor=\"middle\" x=\"");
-        svg_put_px(day_x(exams[i].day));
+        svg_put_px(day_x(plan_exams[i].day));
         svg_put("\" y=\"");
-        svg_put_px(row_y(exams[i].subject) - 8);
+        svg_put_px(row_y(plan_exams[i].subject) - 8);
         svg_put("\">");
         svg_put_int(i);
         svg_put(".</text>\n");
