@@ -1,5 +1,6 @@
 // Reads the task's subjects; a fault in this jury file ends the run with a
-// report.
+// report, and so does a file that does not fit the tables: like a failed
+// bounds check.
 #include "checkrt.h"
 #include "fault_numbers.h"
 #include "steps.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-// A jury file that does not fit the tables ends like a failed bounds check.
 void read_subject(TextInput& input, Subject& subject) {
     // The name is the very next line, whatever it holds; never searched for.
     subject.name = read_text(input, max_text_length);
