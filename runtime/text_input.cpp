@@ -17,8 +17,9 @@ void bind_input(TextInput& input, PlatformHandle handle, HandleKind kind) {
 
 void attach_input(TextInput& input, PlatformHandle handle) { bind_input(input, handle, platform_handle_kind(handle)); }
 
-// The TextInput may be a fresh local whose fields hold garbage, so nothing in
-// it is read before it is reset; close_input is what releases its handles.
+// A TextInput starts closed (text_input.h); one opened again keeps nothing of
+// its last use, since it is reset before anything in it is read. close_input
+// is what releases its handles.
 void open_input(TextInput& input, const Text& name) {
     input = TextInput{};
     input.name = name;
