@@ -1,5 +1,6 @@
 #include "judging.h"
 
+#include "arguments.h"
 #include "termination.h"
 
 // Letters outside ASCII are bytes of the console's code page: 0x81 u-umlaut,

@@ -10,7 +10,6 @@
 #pragma once
 #include <cstdint>
 
-#include "arguments.h"
 #include "io_status.h"
 #include "output.h"
 #include "text.h"
