@@ -19,7 +19,8 @@
 // contestant alike.
 inline constexpr char impossible_answer[] = "EI SAA";
 
-// "Liigsed sümbolid faili lõpus": more than blanks after the answer.
+// The warning of more than blanks after the answer, in the console's code
+// page (0x81 u-umlaut, 0xE4 o-tilde).
 inline constexpr char extra_at_end[] = "Liigsed s\x81" "mbolid faili l\xE4" "pus";
 
 // The pieces of a message line: texts, numbers in plain decimal, single bytes.
@@ -56,8 +57,8 @@ template <typename... Pieces>
     end_warning();
 }
 
-// "Liigsed sümbolid " + the line's number + ". rea lõpus": more than blanks
-// after the last item of a line. The check goes on.
+// The warning of more than blanks after the last item of a line, with the
+// line's number. The check goes on.
 void warn_extra_on_line(int32_t line_number);
 
 // Writes "Korras" and ends with exit code 0.
@@ -81,8 +82,8 @@ inline void require_read_ok(int argument) {
     if (take_io_status() != 0) reject_read_fault(argument);
 }
 
-// After the whole answer: warns with "Liigsed sümbolid faili lõpus" when
-// anything but blanks and line ends follows, then closes the file. The status
+// After the whole answer: warns with extra_at_end when anything but blanks
+// and line ends follows, then closes the file. The status
 // of that last look is not a fault of the answer, which is judged by now.
 void check_answer_end(TextInput& file);
 
