@@ -23,7 +23,12 @@ uint16_t keep(const uint8_t* bytes, int size, int* accepted) {
     return 0;
 }
 
-[[noreturn]] void end(uint16_t exit_code) { std::longjmp(ended, exit_code + 1); }
+int ended_with;
+
+[[noreturn]] void end(uint16_t exit_code) {
+    ended_with = exit_code;
+    std::longjmp(ended, 1);
+}
 
 const Host test_host{keep, end, false};
 
@@ -32,11 +37,11 @@ const Host test_host{keep, end, false};
 int run(void (*body)()) {
     written_length = 0;
     room = static_cast<int>(sizeof written);
+    ended_with = -1;
     host_take_over(&test_host);
-    const int code = setjmp(ended);
-    if (code == 0) body();
+    if (setjmp(ended) == 0) body();
     host_take_over(nullptr);
-    return code - 1;
+    return ended_with;
 }
 
 std::string output() { return std::string(written, static_cast<size_t>(written_length)); }
