@@ -1,6 +1,5 @@
 // Reads the task's grid; a fault in this jury file ends the run with a report.
 #include "checkrt.h"
-#include "fault_numbers.h"
 #include "grids.h"
 #include "steps.h"
 

@@ -2,7 +2,6 @@
 // report, and so does a file that does not fit the tables: like a failed
 // bounds check.
 #include "checkrt.h"
-#include "fault_numbers.h"
 #include "steps.h"
 #include "subjects.h"
 

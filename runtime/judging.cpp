@@ -1,6 +1,7 @@
 #include "judging.h"
 
 #include "arguments.h"
+#include "buffered_reads.h"
 #include "termination.h"
 
 // Letters outside ASCII are bytes of the console's code page: 0x81 u-umlaut,

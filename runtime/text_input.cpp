@@ -17,9 +17,9 @@ void bind_input(TextInput& input, PlatformHandle handle, HandleKind kind) {
 
 void attach_input(TextInput& input, PlatformHandle handle) { bind_input(input, handle, platform_handle_kind(handle)); }
 
-// A TextInput starts closed (text_input.h); one opened again keeps nothing of
-// its last use, since it is reset before anything in it is read. close_input
-// is what releases its handles.
+// The TextInput is reset first, whatever it held: a fresh one is closed
+// already, and the handles of one still open are dropped, not released,
+// since only close_input releases them.
 void open_input(TextInput& input, const Text& name) {
     input = TextInput{};
     input.name = name;
