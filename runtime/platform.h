@@ -17,6 +17,7 @@ void platform_start(int argc, char** argv);
 
 PlatformHandle platform_standard_input();
 PlatformHandle platform_standard_output();
+PlatformHandle platform_standard_error();
 bool platform_is_standard_handle(PlatformHandle handle);
 
 // The byte that separates directories in a file name.
@@ -25,6 +26,9 @@ uint8_t platform_directory_separator();
 // Opens an existing file for reading only; never creates one. A directory
 // is refused here with 5. Tells the kind of the opened handle as well.
 uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind* kind);
+// Creates a file for writing only, or empties the existing one: for the
+// message files that a grading system's wrapper leaves behind.
+uint16_t platform_create_write(const Text& name, PlatformHandle* handle);
 void platform_close(PlatformHandle handle);
 HandleKind platform_handle_kind(PlatformHandle handle);
 

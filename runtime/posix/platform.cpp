@@ -68,6 +68,7 @@ void platform_start(int argc, char** argv) {
 
 PlatformHandle platform_standard_input() { return STDIN_FILENO; }
 PlatformHandle platform_standard_output() { return STDOUT_FILENO; }
+PlatformHandle platform_standard_error() { return STDERR_FILENO; }
 
 bool platform_is_standard_handle(PlatformHandle handle) {
     return handle == STDIN_FILENO || handle == STDOUT_FILENO || handle == STDERR_FILENO;
@@ -99,6 +100,21 @@ uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind
     if (S_ISREG(info.st_mode)) read_ahead_attach(fd);
     *handle = fd;
     *kind = kind_of(info);
+    return 0;
+}
+
+uint16_t platform_create_write(const Text& name, PlatformHandle* handle) {
+    char path[max_text_length + 1];
+    memcpy(path, name.bytes, name.length);
+    path[name.length] = 0;
+    *handle = no_handle;
+    if (name.length == 0 || memchr(path, 0, name.length) != nullptr) return 2;
+    int fd;
+    do {
+        fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return errno == ENOENT ? missing_code(path) : code_of(errno);
+    *handle = fd;
     return 0;
 }
 

@@ -1,0 +1,69 @@
+// The ICPC problem package format (DOMjudge, Kattis problemtools):
+//   run input_file answer_file feedback_dir/ [extra arguments] < contestant's output
+// Exit 42 accepted, 43 rejected, any other code a fault of the judging.
+// Every line the checker writes goes to feedback_dir/judgemessage.txt as
+// UTF-8 with LF; nothing goes to standard output.
+#include "front_end.h"
+#include "platform.h"
+
+namespace {
+
+constexpr int accepted_code = 42;
+constexpr int rejected_code = 43;
+
+bool arguments_taken;
+
+// feedback_dir/judgemessage.txt; false when the name would be too long.
+bool message_file_name(Text* name) {
+    static const char file[] = "judgemessage.txt";
+    Text folder = system_arg(3);
+    *name = folder;
+    uint8_t last = folder.length > 0 ? folder.bytes[folder.length - 1] : 0;
+    bool separated = last == '/' || last == platform_directory_separator();
+    int length = folder.length + (separated ? 0 : 1) + static_cast<int>(sizeof file - 1);
+    if (folder.length == 0 || length > max_text_length) return false;
+    if (!separated) name->bytes[name->length++] = platform_directory_separator();
+    for (int i = 0; file[i] != 0; ++i) name->bytes[name->length++] = static_cast<uint8_t>(file[i]);
+    return true;
+}
+
+} // namespace
+
+void start_front_end() {
+    // Arguments after the third are the system's options for the validator;
+    // the checkers take none.
+    if (system_arg_count() < 3) refuse_arguments(" sisendfail n\x84" "idisfail tagasisidekaust/ < v\x84" "ljundfail");
+    arguments_taken = true;
+    run_checker(system_arg(1), system_arg(2), text_from("/dev/stdin"));
+}
+
+void finish_front_end(Outcome outcome, uint16_t kit_code) {
+    uint8_t exit_code = outcome == Outcome::accepted   ? accepted_code
+                        : outcome == Outcome::rejected ? rejected_code
+                                                       : fault_exit_code(kit_code, accepted_code, rejected_code);
+    if (!arguments_taken) {
+        // No feedback folder to write to: the judging's own log gets the line.
+        static Sink sink;
+        sink_start(&sink, platform_standard_error());
+        put_all_lines(&sink, Charset::utf8);
+        sink_finish(&sink);
+        platform_exit(exit_code);
+    }
+    Text name;
+    uint16_t status = message_file_name(&name) ? 0 : 3;
+    PlatformHandle handle = no_handle;
+    if (status == 0) status = platform_create_write(name, &handle);
+    if (status == 0) {
+        static Sink sink;
+        sink_start(&sink, handle);
+        put_all_lines(&sink, Charset::utf8);
+        status = sink_finish(&sink);
+        platform_close(handle);
+    }
+    if (status != 0) {
+        // A verdict that the jury cannot read is no verdict.
+        report_unwritten(name);
+        platform_exit(fault_exit_code(status, accepted_code, rejected_code));
+    }
+    platform_exit(exit_code);
+}
