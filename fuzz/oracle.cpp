@@ -9,13 +9,13 @@
 
 #include "platform.h"
 
-// The linker wraps the platform layer's symbols by their mangled names.
-#define wrap_start __wrap__Z14platform_startiPPc
-#define real_start __real__Z14platform_startiPPc
-#define wrap_write __wrap__Z14platform_writelPKhiPi
-#define real_write __real__Z14platform_writelPKhiPi
-#define wrap_exit __wrap__Z13platform_exitt
-#define real_exit __real__Z13platform_exitt
+// The linker wraps the platform layer's calls by their names.
+#define wrap_start __wrap_platform_start
+#define real_start __real_platform_start
+#define wrap_write __wrap_platform_write
+#define real_write __real_platform_write
+#define wrap_exit __wrap_platform_exit
+#define real_exit __real_platform_exit
 
 extern "C" {
 void real_start(int argc, char** argv);

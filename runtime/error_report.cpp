@@ -1,6 +1,6 @@
 #include "error_report.h"
 
-#include "fault_handler.h"
+#include "host.h"
 #include "output.h"
 #include "platform.h"
 
@@ -44,8 +44,7 @@ struct ReportLine {
         int done = 0;
         while (done < length) {
             int accepted = 0;
-            if (platform_write(platform_standard_output(), bytes + done, length - done, &accepted) != 0 ||
-                accepted <= 0)
+            if (host_write(bytes + done, length - done, &accepted) != 0 || accepted <= 0)
                 break;
             done += accepted;
         }
@@ -75,7 +74,7 @@ int walk_frame_pointers(void* const* frame, uintptr_t low, const void** addresse
 
 void record_main_frame(void* const* frame) { main_frame = frame; }
 
-void end_with_report(uint16_t number, const void* location, void* const* frame, uintptr_t stack_low) {
+void write_report(uint16_t number, const void* location, void* const* frame, uintptr_t stack_low) {
     flush_output();
     ReportLine line{};
     line.text("Runtime error ");
@@ -87,8 +86,7 @@ void end_with_report(uint16_t number, const void* location, void* const* frame, 
     line.address(location);
     line.hand_over();
 
-    const bool console = platform_handle_kind(platform_standard_output()) == HandleKind::character_device;
-    const int limit = console ? console_frames : other_frames;
+    const int limit = host_output_is_console() ? console_frames : other_frames;
     const void* found[other_frames];
     int found_count = platform_return_addresses(frame, main_frame, found, limit);
     if (found_count < 0) {
@@ -103,6 +101,4 @@ void end_with_report(uint16_t number, const void* location, void* const* frame, 
         line.hand_over();
     }
     line.hand_over();
-    remove_fault_handler();
-    platform_exit(number);
 }

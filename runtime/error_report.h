@@ -1,5 +1,5 @@
-// The runtime-error report, shared by require_io_ok, runtime_error and the
-// fault handler.
+// The runtime-error report, written by the procedures that end a program on
+// a fault (termination) and by the fault handler; it writes and returns.
 #pragma once
 #include <cstdint>
 
@@ -12,6 +12,6 @@ void record_main_frame(void* const* frame);
 
 // Writes the report: the location, then the return address of each frame
 // from `frame` outwards, bounded in count and by the stack from `stack_low`
-// (0: the current stack) to main's frame. Ends with `number` as exit code.
-[[noreturn]] void end_with_report(uint16_t number, const void* location, void* const* frame,
-                                  uintptr_t stack_low = 0);
+// (0: the current stack) to main's frame. Pending program output is handed
+// over first.
+void write_report(uint16_t number, const void* location, void* const* frame, uintptr_t stack_low = 0);

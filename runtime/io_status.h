@@ -31,7 +31,3 @@ inline IoStatus take_io_status() {
     io_status = 0;
     return code;
 }
-
-// Ends the program through the runtime-error report when a fault is pending;
-// the report names the place of this call in its caller.
-void require_io_ok();

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "host.h"
 #include "io_status.h"
-#include "platform.h"
 
 namespace {
 
@@ -17,8 +17,7 @@ void hand_over() {
     int done = 0;
     while (done < buffered) {
         int accepted = 0;
-        uint16_t code = platform_write(platform_standard_output(), buffer + done, buffered - done,
-                                       &accepted);
+        uint16_t code = host_write(buffer + done, buffered - done, &accepted);
         if (code != 0 || accepted <= 0) break;
         done += accepted;
     }
@@ -87,3 +86,5 @@ void end_line() {
 void flush_output() {
     if (buffered > 0) hand_over();
 }
+
+void discard_output() { buffered = 0; }

@@ -10,3 +10,6 @@ void write_int(int32_t value, int width = 0);
 void write_char(uint8_t byte, int width = 0);
 void end_line();
 void flush_output();
+// Drops what is buffered; start-up uses it, so that a host running programs
+// one after another starts each with an empty buffer.
+void discard_output();

@@ -1,7 +1,8 @@
 // The few services of the operating system that the runtime needs. Each
 // platform has one implementation; nothing above this interface knows which.
 // Every call that can fail returns 0 or a status code in the kit's numbering
-// (2 file not found, 3 path not found, 5 access denied, ...).
+// (2 file not found, 3 path not found, 5 access denied, ...). The calls have
+// C linkage, so that a test build can wrap one by its plain name.
 #pragma once
 #include <cstdint>
 #include "text.h"
@@ -10,6 +11,8 @@ using PlatformHandle = intptr_t;
 constexpr PlatformHandle no_handle = -1;
 
 enum class HandleKind : uint8_t { character_device, disk_file, other };
+
+extern "C" {
 
 // Called once, first thing at start-up: fetches the standard handles and
 // takes the argument vector where the platform hands one over.
@@ -70,3 +73,5 @@ uintptr_t platform_code_base();
 int platform_return_addresses(const void* frame, const void* main_frame, const void** addresses, int limit);
 
 [[noreturn]] void platform_exit(uint16_t code);
+
+} // extern "C"

@@ -2,15 +2,27 @@
 
 #include "error_report.h"
 #include "fault_handler.h"
+#include "host.h"
 #include "io_status.h"
 #include "output.h"
 #include "platform.h"
 #include "text_input.h"
 
+namespace {
+
+[[noreturn]] void end_with_report(uint16_t number, const void* location, void* const* frame) {
+    write_report(number, location, frame);
+    remove_fault_handler();
+    host_end(number);
+}
+
+} // namespace
+
 __attribute__((noinline)) void start_program(int argc, char** argv) {
     record_main_frame(CHECKRT_CALLER_FRAME());
     install_fault_handler();
     platform_start(argc, argv);
+    discard_output();
     attach_input(standard_input, platform_standard_input());
     take_io_status();
 }
@@ -18,11 +30,18 @@ __attribute__((noinline)) void start_program(int argc, char** argv) {
 void stop_program(int exit_code) {
     flush_output();
     remove_fault_handler();
-    platform_exit(static_cast<uint16_t>(exit_code));
+    host_end(static_cast<uint16_t>(exit_code));
 }
 
 __attribute__((noinline)) void runtime_error(uint16_t number, const void* location) {
     end_with_report(number, location, CHECKRT_CALLER_FRAME());
+}
+
+__attribute__((noinline)) void require_io_ok() {
+    if (io_status == 0) return;
+    IoStatus code = take_io_status();
+    // The report names the place of this check in the caller.
+    end_with_report(code, __builtin_return_address(0), CHECKRT_CALLER_FRAME());
 }
 
 __attribute__((noinline)) const void* this_place() { return __builtin_return_address(0); }

@@ -1,8 +1,9 @@
-// Start-up and the three ways a program ends.
+// Start-up and the ways a program ends. Every end goes through the host.
 #pragma once
 #include <cstdint>
 
-// First statement of every program's main.
+// First statement of every program's main. Resets every piece of the
+// runtime's state, so a host may run programs one after another.
 void start_program(int argc, char** argv);
 
 // Ends at once with the exit code, without a report.
@@ -15,3 +16,7 @@ const void* this_place();
 // Writes the runtime-error report for `number` at code address `location`
 // and ends with the number as exit code.
 [[noreturn]] void runtime_error(uint16_t number, const void* location);
+
+// Ends the program through the runtime-error report when an I/O fault is
+// pending; the report names the place of this call in its caller.
+void require_io_ok();

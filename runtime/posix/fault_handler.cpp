@@ -10,6 +10,7 @@
 #include "address_map.h"
 #include "error_report.h"
 #include "fpu_settings.h"
+#include "host.h"
 #include "x86_instruction.h"
 
 namespace {
@@ -181,8 +182,10 @@ void on_fault(int signal, siginfo_t* info, void* context) {
     // nothing tells how far down it is mapped: then no frame is walked.
     const uintptr_t low = at.stack > stack_low ? at.stack : stack_low;
     const bool walk = low != 0 && !(number == 202 && stack_low == 0);
-    end_with_report(number, reinterpret_cast<const void*>(at.instruction),
-                    walk ? reinterpret_cast<void* const*>(at.frame) : nullptr, low);
+    write_report(number, reinterpret_cast<const void*>(at.instruction),
+                 walk ? reinterpret_cast<void* const*>(at.frame) : nullptr, low);
+    remove_fault_handler();
+    host_end(number);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "error_report.h"
 #include "fpu_settings.h"
+#include "host.h"
 #include "unwind_start.h"
 #include "x86_instruction.h"
 
@@ -134,8 +135,10 @@ LONG WINAPI fault_filter(EXCEPTION_POINTERS* info) {
     if (exception == STATUS_INTEGER_DIVIDE_BY_ZERO && !divisor_is_zero(context)) number = 215;
     if (number == 0) return EXCEPTION_CONTINUE_SEARCH;
     set_unwind_start(*context);
-    end_with_report(number, reinterpret_cast<const void*>(context->Rip),
-                    reinterpret_cast<void* const*>(context->Rbp), static_cast<uintptr_t>(context->Rsp));
+    write_report(number, reinterpret_cast<const void*>(context->Rip), reinterpret_cast<void* const*>(context->Rbp),
+                 static_cast<uintptr_t>(context->Rsp));
+    remove_fault_handler();
+    host_end(number);
 }
 
 // The C runtime's start-up code resumes a few exceptions at the faulting
