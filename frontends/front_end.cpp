@@ -26,6 +26,12 @@ uint16_t capture_write(const uint8_t* bytes, int size, int* accepted) {
 
 const Host capture_host = {capture_write, capture_end, false};
 
+void put_line(Sink* sink, const Line& line, Charset charset, LineEnds ends, bool first) {
+    if (ends == LineEnds::between && !first) sink_end_line(sink);
+    sink_bytes(sink, line.bytes, line.length, charset);
+    if (ends == LineEnds::after_each) sink_end_line(sink);
+}
+
 int saved_argc;
 char** saved_argv;
 
@@ -57,31 +63,34 @@ void refuse_arguments(const char* roles) {
     finish_front_end(Outcome::fault, 1);
 }
 
-void put_all_lines(Sink* sink, Charset charset) {
+void put_all_lines(Sink* sink, Charset charset, LineEnds ends) {
     int position = 0;
+    bool first = true;
     Line line;
-    while (next_line(&position, &line)) sink_line(sink, line, charset);
+    while (next_line(&position, &line)) {
+        put_line(sink, line, charset, ends, first);
+        first = false;
+    }
 }
 
-void put_verdict_first(Sink* sink, Charset charset) {
+void put_verdict_first(Sink* sink, Charset charset, LineEnds ends) {
     int last = last_line_start();
     int position = last;
     Line line;
-    if (next_line(&position, &line)) sink_line(sink, line, charset);
+    if (next_line(&position, &line)) put_line(sink, line, charset, ends, true);
     position = 0;
-    while (position < last && next_line(&position, &line)) sink_line(sink, line, charset);
+    while (position < last && next_line(&position, &line)) put_line(sink, line, charset, ends, false);
 }
 
 void put_lines_after(Sink* sink, const char* prefix, Charset charset) {
     sink_text(sink, prefix, charset);
     int position = 0;
     Line line;
-    if (!next_line(&position, &line)) {
-        sink_line(sink, {nullptr, 0}, charset);
-        return;
+    if (!next_line(&position, &line)) sink_end_line(sink);
+    else {
+        sink_line(sink, line, charset);
+        while (next_line(&position, &line)) sink_line(sink, line, charset);
     }
-    sink_line(sink, line, charset);
-    while (next_line(&position, &line)) sink_line(sink, line, charset);
 }
 
 uint8_t fault_exit_code(uint16_t kit_code, int verdict_a, int verdict_b) {
@@ -95,7 +104,7 @@ void report_unwritten(const Text& name) {
     sink_text(&sink, "Viga faili ", Charset::utf8);
     sink_bytes(&sink, name.bytes, name.length, Charset::utf8);
     sink_text(&sink, " kirjutamisel", Charset::utf8);
-    sink_line(&sink, {nullptr, 0}, Charset::utf8);
+    sink_end_line(&sink);
     put_all_lines(&sink, Charset::utf8);
     sink_finish(&sink);
 }

@@ -40,10 +40,14 @@ Text system_arg(int index);
 // own usage line; ends through finish_front_end as a fault with code 1.
 [[noreturn]] void refuse_arguments(const char* roles);
 
+// Lines of a message: LF after each line, or only between lines (a text
+// inside XML).
+enum class LineEnds : uint8_t { after_each, between };
+
 // Every line of the checker's output, in order.
-void put_all_lines(Sink* sink, Charset charset);
+void put_all_lines(Sink* sink, Charset charset, LineEnds ends = LineEnds::after_each);
 // The last line (the verdict) first, then the lines before it (warnings).
-void put_verdict_first(Sink* sink, Charset charset);
+void put_verdict_first(Sink* sink, Charset charset, LineEnds ends = LineEnds::after_each);
 // The first line behind `prefix`, then the others, in order.
 void put_lines_after(Sink* sink, const char* prefix, Charset charset);
 

@@ -76,8 +76,12 @@ void sink_text(Sink* sink, const char* text, Charset charset) {
 }
 
 void sink_line(Sink* sink, const Line& line, Charset charset) {
-    static const uint8_t line_end = '\n';
     sink_bytes(sink, line.bytes, line.length, charset);
+    sink_end_line(sink);
+}
+
+void sink_end_line(Sink* sink) {
+    static const uint8_t line_end = '\n';
     put(sink, &line_end, 1);
 }
 

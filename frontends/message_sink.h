@@ -27,5 +27,7 @@ void sink_bytes(Sink* sink, const uint8_t* bytes, int size, Charset charset);
 void sink_text(Sink* sink, const char* text, Charset charset);
 // A converted line and LF.
 void sink_line(Sink* sink, const Line& line, Charset charset);
+// LF alone.
+void sink_end_line(Sink* sink);
 // Hands over what is buffered; the first fault of any write, or 0.
 uint16_t sink_finish(Sink* sink);

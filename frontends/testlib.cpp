@@ -33,8 +33,8 @@ void put_xml(Sink* sink, Outcome outcome) {
     sink_text(sink, outcome == Outcome::accepted ? "accepted" : outcome == Outcome::rejected ? "wrong-answer" : "fail",
               Charset::utf8);
     sink_text(sink, "\">", Charset::utf8);
-    if (outcome == Outcome::fault) put_all_lines(sink, Charset::xml);
-    else put_verdict_first(sink, Charset::xml);
+    if (outcome == Outcome::fault) put_all_lines(sink, Charset::xml, LineEnds::between);
+    else put_verdict_first(sink, Charset::xml, LineEnds::between);
     sink_text(sink, "</result>", Charset::utf8);
 }
 
