@@ -3,7 +3,8 @@
 # built with g++ and with clang++ (the g++ build also builds the benchmarks),
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # Windows build under wine, and a short fuzzing pass with a replay of the
-# saved corpus.
+# saved corpus; last, the packages and the grading systems' upload forms
+# are built and their contents checked.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -31,3 +32,6 @@ bash tests/windows/run.sh "$root/build-windows"
 
 step "a bounded fuzzing pass and a replay of the saved corpus"
 bash fuzz/run.sh 30
+
+step "the packages (.deb, .tar.gz) and the grading systems' upload forms"
+python3 tests/frontends/check_packages.py "$root/build-test-g++"
