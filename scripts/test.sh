@@ -34,4 +34,4 @@ step "a bounded fuzzing pass and a replay of the saved corpus"
 bash fuzz/run.sh 30
 
 step "the packages (.deb, .tar.gz) and the grading systems' upload forms"
-python3 tests/frontends/check_packages.py "$root/build-test-g++"
+python3 tests/frontends/check_packages.py "$root/build-test-g++" "$root/build-windows"

@@ -6,7 +6,10 @@ computed dependencies, front ends that need no shared library), the
 system runs, executable). Then runs one front end taken from the .deb alone
 in an empty folder, as a sandbox does.
 
-Usage: check_packages.py BUILD_DIR
+With a second folder, a Windows build, its .zip of the .exe files is made
+and checked as well.
+
+Usage: check_packages.py BUILD_DIR [WINDOWS_BUILD_DIR]
 """
 
 import glob
@@ -54,6 +57,25 @@ def expected_files(systems, checkers):
     files |= {f"usr/share/man/man1/{p}.1.gz" for p in PROGRAMS}
     files |= {f"usr/lib/checkkit/{s}/{c}" for s in systems for c in checkers}
     return files
+
+
+def check_windows_zip(build):
+    systems = cache_list(build, "CHECKKIT_FRONT_END_SYSTEMS")
+    checkers = cache_list(build, "CHECKKIT_FRONT_END_CHECKERS")
+    check(systems == ["cms", "testlib", "ejudge"], f"Windows front ends of the systems {systems}")
+    out = os.path.join(build, "packages")
+    shutil.rmtree(out, ignore_errors=True)
+    run(["cmake", "--build", build, "--target", "all"])
+    run(["cpack", "-G", "ZIP", "-B", out], cwd=build)
+    (path,) = glob.glob(os.path.join(out, "*.zip"))
+    with zipfile.ZipFile(path) as z:
+        names = [n for n in z.namelist() if not n.endswith("/")]
+    print("\n".join(names))
+    tops = {n.split("/", 1)[0] for n in names}
+    check(len(tops) == 1, f"the Windows .zip has the top folders {tops}")
+    exes = {n.split("/", 1)[1] for n in names if n.endswith(".exe")}
+    want = {f"bin/{p}.exe" for p in PROGRAMS} | {f"lib/checkkit/{s}/{c}.exe" for s in systems for c in checkers}
+    check(exes == want, f"the Windows .zip holds {sorted(exes ^ want)} beyond or short of what it should")
 
 
 def main():
@@ -133,6 +155,8 @@ def main():
                         built = os.path.join(build, "bin", system, checker)
                         with open(built, "rb") as f:
                             check(z.read(path) == f.read(), f"{path} in {zip_path} is not bin/{system}/{checker}")
+    if len(sys.argv) > 2:
+        check_windows_zip(os.path.abspath(sys.argv[2]))
     print(f"{len(failures)} failures")
     return 1 if failures else 0
 
