@@ -1,5 +1,7 @@
 #include "front_end.h"
 
+#include <cstring>
+
 #include "arguments.h"
 #include "host.h"
 #include "output.h"
@@ -15,12 +17,28 @@ uint16_t capture_write(const uint8_t* bytes, int size, int* accepted) {
     return 0;
 }
 
+// Whether the output holds a runtime-error report: no line of a verdict
+// starts the way the report does.
+bool report_written() {
+    static const char start[] = "Runtime error ";
+    const int length = static_cast<int>(sizeof start - 1);
+    int position = 0;
+    Line line;
+    while (next_line(&position, &line))
+        if (line.length >= length && memcmp(line.bytes, start, length) == 0) return true;
+    return false;
+}
+
 // Reached by every end of the checker, the fault handler's included.
 [[noreturn]] void capture_end(uint16_t exit_code) {
     // A fault while the messages are written ends as the kit's programs end.
     host_take_over(nullptr);
     settle_capture();
-    Outcome outcome = exit_code == 0 ? Outcome::accepted : exit_code == 1 ? Outcome::rejected : Outcome::fault;
+    // Exit code 1 is a rejection, unless it is the number of a runtime
+    // error (an error code that a platform passes on).
+    Outcome outcome = exit_code == 0                        ? Outcome::accepted
+                      : exit_code == 1 && !report_written() ? Outcome::rejected
+                                                            : Outcome::fault;
     finish_front_end(outcome, exit_code);
 }
 
