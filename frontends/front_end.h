@@ -32,6 +32,9 @@ enum class Outcome : uint8_t {
 int system_arg_count();
 Text system_arg(int index);
 
+// The process's own argument vector, handed on to the checker's main.
+void keep_program_arguments(int argc, char** argv);
+
 // Runs the checker on these files; `model` is left out for a checker of two
 // files. Ends through finish_front_end.
 [[noreturn]] void run_checker(const Text& input, const Text& model, const Text& output);
