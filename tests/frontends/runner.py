@@ -29,12 +29,15 @@ before the first case). A case starts with "case: TITLE"; its lines:
   result-match NAME: REGEX   ... bytes that match the expression
   only-files DIR: NAMES      after the run, DIR holds exactly these entries
   exit: N                    the expected exit code
+  only: posix|windows        run only on that platform
   sanitizers: no             skip when CHECKKIT_SANITIZERS is set (a
                              sanitized build): for faults made on purpose
 
 In a REGEX, {report:N} stands for the runtime-error report of number N as
 the front ends write it (UTF-8 lines with LF), and {prog} for the
-program's path, escaped. Values may hold {prog} as well.
+program's path as the program reports it, escaped. Values may hold {prog}
+as well. The Windows front ends run under a wrapper (wine), with Windows
+paths in the messages.
 """
 
 import argparse
@@ -70,6 +73,7 @@ class Case:
         self.only_files = []  # (dir, names)
         self.exit = None
         self.sanitizers = True
+        self.only = None
 
 
 def read_table(path):
@@ -146,6 +150,10 @@ def read_table(path):
             current.only_files.append((words[1], sorted(rest.split())))
         elif key == "exit":
             current.exit = int(rest)
+        elif key == "only":
+            if rest not in ("posix", "windows"):
+                raise ValueError(f"{where}: only takes posix or windows")
+            current.only = rest
         elif key == "sanitizers":
             current.sanitizers = rest != "no"
         else:
@@ -180,7 +188,18 @@ def compare(what, got, expected, regex, program):
     return None
 
 
-def run(case, bin_dir, keep):
+class Platform:
+    def __init__(self, options):
+        self.name = options.platform
+        self.suffix = options.exe_suffix
+        self.wrapper = shlex.split(options.wrapper) if options.wrapper else []
+
+    def reported(self, path):
+        """A program's path as the program itself reports it."""
+        return "Z:" + path.replace("/", "\\") if self.name == "windows" else path
+
+
+def run(case, bin_dir, keep, platform):
     work = tempfile.mkdtemp(prefix="frontends-")
     try:
         for kind, name, value in case.files:
@@ -193,11 +212,11 @@ def run(case, bin_dir, keep):
                 os.makedirs(path, exist_ok=True)
             else:
                 os.chmod(path, value)
-        program = os.path.realpath(os.path.join(bin_dir, case.program))
+        program = os.path.realpath(os.path.join(bin_dir, case.program + platform.suffix))
         if not os.path.exists(program):
             return f"no program {program}"
         if case.sandbox:
-            copy = os.path.join(work, case.sandbox)
+            copy = os.path.join(work, case.sandbox + platform.suffix)
             shutil.copy2(program, copy)
             program = os.path.realpath(copy)
         cwd = os.path.join(work, case.cwd)
@@ -214,7 +233,7 @@ def run(case, bin_dir, keep):
             os.unlink(stdin_path)
         stdout = open("/dev/full", "wb") if case.stdout_full else subprocess.PIPE
         try:
-            done = subprocess.run([program] + case.args, cwd=cwd, stdin=stdin, stdout=stdout,
+            done = subprocess.run(platform.wrapper + [program] + case.args, cwd=cwd, stdin=stdin, stdout=stdout,
                                   stderr=subprocess.PIPE, timeout=20)
         except subprocess.TimeoutExpired:
             return "no end within 20 s"
@@ -224,6 +243,7 @@ def run(case, bin_dir, keep):
                 stdout.close()
         if case.stdout_full:
             done.stdout = b""
+        program = platform.reported(program)
         problems = []
         if done.returncode != case.exit:
             problems.append(f"exit code {done.returncode}, expected {case.exit}")
@@ -255,12 +275,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("tables", nargs="+")
     parser.add_argument("--bin-dir", required=True, help="folder of the built programs")
+    parser.add_argument("--exe-suffix", default="")
+    parser.add_argument("--wrapper", default="", help="command that starts a program, e.g. wine")
+    parser.add_argument("--platform", default="posix", choices=["posix", "windows"])
     parser.add_argument("--checkers", type=lambda text: text.split(","), default=None,
                         help="the programs whose front ends this build makes; cases of others are skipped")
     parser.add_argument("--keep", action="store_true", help="keep the cases' folders")
     parser.add_argument("-k", "--filter", default="", help="run only cases whose title holds this")
     options = parser.parse_args()
     bin_dir = os.path.abspath(options.bin_dir)
+    platform = Platform(options)
     passed = failed = skipped = 0
     for table in options.tables:
         for case in read_table(table):
@@ -272,11 +296,15 @@ def main():
                 skipped += 1
                 print(f"SKIP {name}: this build makes no front ends of {checker}")
                 continue
+            if case.only and case.only != platform.name:
+                skipped += 1
+                print(f"SKIP {name}: only on {case.only}")
+                continue
             if not case.sanitizers and os.environ.get("CHECKKIT_SANITIZERS"):
                 skipped += 1
                 print(f"SKIP {name}: the sanitizers take over faults made on purpose")
                 continue
-            result = run(case, bin_dir, options.keep)
+            result = run(case, bin_dir, options.keep, platform)
             if result is None:
                 passed += 1
             else:
