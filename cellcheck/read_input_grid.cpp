@@ -4,7 +4,7 @@
 #include "procedures.h"
 
 // The number of a range fault: a jury grid that does not fit the tables.
-constexpr uint16_t grid_too_large = 201;
+constexpr uint16_t grid_too_large = fault_range_check;
 
 void read_input_grid() {
     TextInput input;

@@ -5,7 +5,7 @@
 #include "subjects.h"
 
 // The number of a range fault: a jury file that does not fit the tables.
-constexpr uint16_t table_overflow = 201;
+constexpr uint16_t table_overflow = fault_range_check;
 
 static void read_subject(TextInput& input, Subject& subject) {
     // The name is the very next line, whatever it holds; never searched for.

@@ -50,6 +50,8 @@ void reset_memory_platform(const uint8_t* data, int length, HandleKind kind, uin
     spill_open = false;
 }
 
+// The part of a system's runtime library beside the platform layer: here no
+// fault handler, since the sanitizers and libFuzzer take every fault.
 void install_fault_handler() {}
 void remove_fault_handler() {}
 

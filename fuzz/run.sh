@@ -19,7 +19,7 @@ for a in "$@"; do
     *) seconds=$a ;;
   esac
 done
-bash scripts/install-deps.sh
+[ -n "${CHECKKIT_DEPS_READY:-}" ] || bash scripts/install-deps.sh
 if [ "$seconds" -gt 120 ] && [ "${FUZZ_LONG:-0}" != 1 ]; then seconds=120; fi
 jobs=$(nproc)
 programs=(pathcheck examcheck cellcheck)
@@ -28,7 +28,8 @@ for p in "${programs[@]}"; do afl_targets+=("${p}_contestant" "${p}_jury"); done
 
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCHECKKIT_FUZZERS=ON -DCHECKKIT_TESTS=OFF >/dev/null
+      -DCHECKKIT_FUZZERS=ON -DCHECKKIT_TESTS=OFF \
+      -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_reader
 AFL_QUIET=1 cmake -S . -B build-afl -G Ninja -DCMAKE_CXX_COMPILER=afl-clang-fast++ \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHECKKIT_FUZZERS=ON -DCHECKKIT_TESTS=OFF \

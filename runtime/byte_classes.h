@@ -2,11 +2,10 @@
 #pragma once
 #include <cstdint>
 
+// A byte outside both classes has 0.
 enum ByteClass : uint8_t {
-    other_byte = 0,
-    digit_byte = 1,      // 0 to 9
-    line_blank_byte = 2, // TAB, space: passed over within a line
-    line_end_byte = 4,   // LF, CR
+    line_blank_byte = 1, // TAB, space: passed over within a line
+    line_end_byte = 2,   // LF, CR
 };
 
 struct ByteClasses {
@@ -15,7 +14,6 @@ struct ByteClasses {
 
 constexpr ByteClasses make_byte_classes() {
     ByteClasses classes{};
-    for (int byte = '0'; byte <= '9'; ++byte) classes.of[byte] = digit_byte;
     classes.of[9] = classes.of[32] = line_blank_byte;
     classes.of[10] = classes.of[13] = line_end_byte;
     return classes;

@@ -8,9 +8,8 @@ namespace {
 
 void* const* main_frame;
 
-// Frames walked at most: a console shows fewer lines.
+// Frames walked at most on a console, which shows fewer lines.
 constexpr int console_frames = 9;
-constexpr int other_frames = 257;
 
 // A small line builder on the stack: the report is also written from the
 // fault handler, where nothing may be allocated and the stream may be busy.
@@ -74,7 +73,22 @@ int walk_frame_pointers(void* const* frame, uintptr_t low, const void** addresse
 
 void record_main_frame(void* const* frame) { main_frame = frame; }
 
+void* const* recorded_main_frame() { return main_frame; }
+
+int report_frame_limit() { return host_output_is_console() ? console_frames : report_frames_max; }
+
 void write_report(uint16_t number, const void* location, void* const* frame, uintptr_t stack_low) {
+    const int limit = report_frame_limit();
+    const void* found[report_frames_max];
+    int found_count = platform_return_addresses(frame, main_frame, found, limit);
+    if (found_count < 0) {
+        uintptr_t low = stack_low != 0 ? stack_low : reinterpret_cast<uintptr_t>(&found);
+        found_count = walk_frame_pointers(frame, low, found, limit);
+    }
+    write_report_of(number, location, found, found_count);
+}
+
+void write_report_of(uint16_t number, const void* location, const void* const* return_addresses, int count) {
     flush_output();
     ReportLine line{};
     line.text("Runtime error ");
@@ -85,19 +99,10 @@ void write_report(uint16_t number, const void* location, void* const* frame, uin
     line.text("  0x");
     line.address(location);
     line.hand_over();
-
-    const int limit = host_output_is_console() ? console_frames : other_frames;
-    const void* found[other_frames];
-    int found_count = platform_return_addresses(frame, main_frame, found, limit);
-    if (found_count < 0) {
-        uintptr_t low = stack_low != 0 ? stack_low : reinterpret_cast<uintptr_t>(&line);
-        found_count = walk_frame_pointers(frame, low, found, limit);
-    }
-    // A frame without a return address is counted but shows no line.
-    for (int k = 0; k < found_count; ++k) {
-        if (found[k] == nullptr) continue;
+    for (int k = 0; k < count; ++k) {
+        if (return_addresses[k] == nullptr) continue;
         line.text("  0x");
-        line.address(found[k]);
+        line.address(return_addresses[k]);
         line.hand_over();
     }
     line.hand_over();

@@ -9,9 +9,20 @@
 
 // Remembers the frame of the program's main procedure, where the walk ends.
 void record_main_frame(void* const* frame);
+void* const* recorded_main_frame();
+
+// The most frames a report shows, and how many it shows on the output at
+// hand: fewer on a console.
+constexpr int report_frames_max = 257;
+int report_frame_limit();
 
 // Writes the report: the location, then the return address of each frame
 // from `frame` outwards, bounded in count and by the stack from `stack_low`
 // (0: the current stack) to main's frame. Pending program output is handed
 // over first.
 void write_report(uint16_t number, const void* location, void* const* frame, uintptr_t stack_low = 0);
+
+// Writes the report with the return addresses already found, innermost
+// first, by a fault handler that walks the calls from the machine state of
+// the fault. A null address is counted but shows no line.
+void write_report_of(uint16_t number, const void* location, const void* const* return_addresses, int count);

@@ -3,9 +3,9 @@
 #include <cfenv>
 #include <cstdint>
 
-namespace {
-
 #if defined(__x86_64__) || defined(__i386__)
+
+namespace {
 
 // x87 control word: exception masks in bits 0-5, precision in 8-9, rounding
 // in 10-11.
@@ -26,7 +26,9 @@ constexpr uint32_t sse_mask_inexact = 1 << 12;
 constexpr uint32_t sse_round_nearest = 0 << 13;
 constexpr uint32_t sse_control = sse_mask_denormal | sse_mask_underflow | sse_mask_inexact | sse_round_nearest;
 
-void load_settings() {
+} // namespace
+
+void reset_fpu() {
     // fninit drops every pending x87 exception and empties the register stack.
     asm volatile("fninit\n\tfldcw %0" : : "m"(x87_control));
 #if defined(__x86_64__) || defined(__SSE__)
@@ -37,6 +39,8 @@ void load_settings() {
 
 #elif defined(__aarch64__)
 
+namespace {
+
 // FPCR: round to nearest (bits 22-23 zero), no flush to zero, and the trap
 // enables for invalid operation, division by zero and overflow. Most cores
 // implement no trapping; on those the enable bits read back as zero and the
@@ -45,7 +49,9 @@ constexpr uint64_t fpcr_trap_invalid = 1 << 8;
 constexpr uint64_t fpcr_trap_divide = 1 << 9;
 constexpr uint64_t fpcr_trap_overflow = 1 << 10;
 
-void load_settings() {
+} // namespace
+
+void reset_fpu() {
     uint64_t fpcr = fpcr_trap_invalid | fpcr_trap_divide | fpcr_trap_overflow;
     asm volatile("msr fpcr, %0\n\tmsr fpsr, xzr" : : "r"(fpcr));
 }
@@ -54,13 +60,9 @@ void load_settings() {
 
 // Elsewhere the standard environment is the nearest on offer: rounding to
 // nearest and no pending flags, without traps.
-void load_settings() {
+void reset_fpu() {
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
 }
 
 #endif
-
-} // namespace
-
-void reset_fpu() { load_settings(); }

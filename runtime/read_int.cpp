@@ -1,3 +1,5 @@
+#include "buffered_reads.h"
+
 #include "input_buffer.h"
 #include "parse_int.h"
 

@@ -1,3 +1,5 @@
+#include "buffered_reads.h"
+
 #include "input_buffer.h"
 
 // Looks past token blanks for the end of the data. On a character device the

@@ -1,3 +1,5 @@
+#include "buffered_reads.h"
+
 #include "input_buffer.h"
 
 bool seek_eoln_in_full(TextInput& input) {

@@ -1,3 +1,5 @@
+#include "buffered_reads.h"
+
 #include "input_buffer.h"
 
 void skip_line_in_full(TextInput& input) {

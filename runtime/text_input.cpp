@@ -17,8 +17,9 @@ void bind_input(TextInput& input, PlatformHandle handle, HandleKind kind) {
 
 void attach_input(TextInput& input, PlatformHandle handle) { bind_input(input, handle, platform_handle_kind(handle)); }
 
-// The TextInput may be a fresh local whose fields hold garbage, so nothing in
-// it is read before it is reset; close_input is what releases its handles.
+// The TextInput is reset first, whatever it held: a fresh one is closed
+// already, and the handles of one still open are dropped, not released,
+// since only close_input releases them.
 void open_input(TextInput& input, const Text& name) {
     input = TextInput{};
     input.name = name;

@@ -6,8 +6,9 @@
 
 constexpr int input_buffer_size = 256;
 
-// Programs declare a TextInput in a procedure without an initializer, so it
-// starts closed and owning nothing, whatever its memory held before.
+// Programs declare a TextInput in a procedure without an initializer; the
+// member initializers below make it start closed and owning nothing,
+// whatever its memory held before.
 struct TextInput {
     Text name;
     bool open = false;
@@ -37,5 +38,3 @@ Text read_text(TextInput& input, int max_length);
 
 // Binds a TextInput to an already open platform handle (standard input).
 void attach_input(TextInput& input, PlatformHandle handle);
-
-#include "buffered_reads.h"

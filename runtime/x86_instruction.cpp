@@ -34,8 +34,17 @@ int32_t read_le32(const uint8_t* at) {
                                 static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24);
 }
 
-} // namespace
+// Where the divisor of a div or idiv instruction lies.
+struct DivisorPlace {
+    bool in_memory;
+    int register_number; // 0 rax ... 15 r15, in the processor's numbering
+    bool high_byte;      // ah, ch, dh or bh
+    uintptr_t address;   // of a divisor in memory
+    int size;            // 1, 2, 4 or 8 bytes
+};
 
+// False when the instruction is not a div or idiv whose divisor this
+// decoder can place.
 bool find_divisor(const uint8_t* code, uintptr_t instruction_address, const uint64_t registers[16],
                   DivisorPlace* place) {
     const Prefixes p = read_prefixes(code);
@@ -97,6 +106,24 @@ bool find_divisor(const uint8_t* code, uintptr_t instruction_address, const uint
     found.address = static_cast<uintptr_t>(address);
     *place = found;
     return true;
+}
+
+} // namespace
+
+bool divisor_is_zero(const uint8_t* code, uintptr_t instruction_address, const uint64_t registers[16],
+                     ReadMemory read) {
+    DivisorPlace place;
+    if (!find_divisor(code, instruction_address, registers, &place)) return true;
+    uint64_t divisor = 0;
+    if (place.in_memory) {
+        uint8_t bytes[8];
+        if (!read(place.address, bytes, place.size)) return true;
+        for (int k = 0; k < place.size; ++k) divisor |= static_cast<uint64_t>(bytes[k]) << (8 * k);
+    } else {
+        divisor = registers[place.register_number] >> (place.high_byte ? 8 : 0);
+        if (place.size < 8) divisor &= (uint64_t{1} << (8 * place.size)) - 1;
+    }
+    return divisor == 0;
 }
 
 bool is_privileged_instruction(const uint8_t* code) {

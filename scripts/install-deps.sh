@@ -20,16 +20,22 @@ have valgrind || missing+=(valgrind)
 have dpkg-shlibdeps || missing+=(dpkg-dev)
 have tmux || missing+=(tmux)
 have afl-fuzz || missing+=(afl++)
-ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1 || missing+=(libclang-rt-14-dev)
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+install() {
+  [ $# -gt 0 ] || return 0
+  echo "installing: $*"
+  local sudo=
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  if [ -z "${updated:-}" ]; then
+    $sudo apt-get update -q
+    updated=yes
+  fi
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "$@"
+}
+install "${missing[@]}"
+
+# libFuzzer's runtime of the clang that is installed, whichever version it is.
+resources=$(clang++ -print-resource-dir)
+if ! ls "$resources"/lib/*/libclang_rt.fuzzer*.a >/dev/null 2>&1; then
+  install "libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev"
 fi
-echo "installing: ${missing[*]}"
-if [ "$(id -u)" -ne 0 ]; then
-  sudo=sudo
-else
-  sudo=
-fi
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the kit and runs its whole test suite: unit and end-to-end tests
-# built with g++ and with clang++ (the g++ build also builds the benchmarks),
+# built with g++ and with clang++ (the g++ build also builds the benchmarks,
+# and its runtime objects are checked for calls that go one way only),
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # Windows build under wine, and a short fuzzing pass with a replay of the
 # saved corpus; last, the packages and the grading systems' upload forms
@@ -9,6 +10,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/install-deps.sh
+# The scripts called below install nothing again.
+export CHECKKIT_DEPS_READY=1
 jobs=$(nproc)
 
 step() { printf '\n== %s\n' "$*"; }
@@ -19,8 +22,13 @@ for compiler in g++ clang++; do
   benchmarks=OFF
   [ "$compiler" = g++ ] && benchmarks=ON
   cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCHECKKIT_BENCHMARKS=$benchmarks
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCHECKKIT_BENCHMARKS=$benchmarks -DCHECKKIT_TESTS=ON
   cmake --build "$dir" -j "$jobs"
+  if [ "$compiler" = g++ ]; then
+    step "the runtime's calls and includes go one way"
+    python3 scripts/check_layers.py --self-test
+    python3 scripts/check_layers.py "$dir"
+  fi
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
 
@@ -29,6 +37,7 @@ bash tests/sanitize/run.sh "$root/build-asan"
 
 step "the Windows build under wine"
 bash tests/windows/run.sh "$root/build-windows"
+python3 scripts/check_layers.py "$root/build-windows"
 
 step "a bounded fuzzing pass and a replay of the saved corpus"
 bash fuzz/run.sh 30

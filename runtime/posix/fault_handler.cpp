@@ -9,6 +9,7 @@
 
 #include "address_map.h"
 #include "error_report.h"
+#include "fault_numbers.h"
 #include "fpu_settings.h"
 #include "host.h"
 #include "x86_instruction.h"
@@ -74,9 +75,17 @@ bool copy_instruction(uintptr_t address, uint8_t (&code)[32]) {
     return true;
 }
 
-// The processor reports a quotient too large for its register as a division
-// by zero; the divisor itself tells the two apart.
-bool divisor_is_zero(const void* context, uintptr_t instruction) {
+// Reads memory that may not be there without faulting again.
+bool read_memory(uintptr_t address, uint8_t* to, int size) {
+    if (!is_readable(address, static_cast<uintptr_t>(size))) return false;
+    const auto* from = reinterpret_cast<const volatile uint8_t*>(address);
+    for (int k = 0; k < size; ++k) to[k] = from[k];
+    return true;
+}
+
+// A quotient too large for its register faults as a division by zero; the
+// divisor tells the two apart.
+bool divides_by_zero(const void* context, uintptr_t instruction) {
     uint8_t code[32];
     if (!copy_instruction(instruction, code)) return true;
     const greg_t* r = registers_of(context);
@@ -87,18 +96,7 @@ bool divisor_is_zero(const void* context, uintptr_t instruction) {
         static_cast<uint64_t>(r[REG_R9]),  static_cast<uint64_t>(r[REG_R10]), static_cast<uint64_t>(r[REG_R11]),
         static_cast<uint64_t>(r[REG_R12]), static_cast<uint64_t>(r[REG_R13]), static_cast<uint64_t>(r[REG_R14]),
         static_cast<uint64_t>(r[REG_R15])};
-    DivisorPlace place;
-    if (!find_divisor(code, instruction, registers, &place)) return true;
-    uint64_t divisor = 0;
-    if (place.in_memory) {
-        if (!is_readable(place.address, static_cast<uintptr_t>(place.size))) return true;
-        const auto* from = reinterpret_cast<const volatile uint8_t*>(place.address);
-        for (int k = 0; k < place.size; ++k) divisor |= static_cast<uint64_t>(from[k]) << (8 * k);
-    } else {
-        divisor = registers[place.register_number] >> (place.high_byte ? 8 : 0);
-        if (place.size < 8) divisor &= (uint64_t{1} << (8 * place.size)) - 1;
-    }
-    return divisor == 0;
+    return divisor_is_zero(code, instruction, registers, read_memory);
 }
 
 bool is_privileged(uintptr_t instruction) {
@@ -115,7 +113,7 @@ Interrupted interrupted_at(const siginfo_t* info, const void*) {
     return {data_fault ? 0 : reinterpret_cast<uintptr_t>(info->si_addr), 0, 0};
 }
 unsigned unmasked_conditions(const void*) { return 0; }
-bool divisor_is_zero(const void*, uintptr_t) { return true; }
+bool divides_by_zero(const void*, uintptr_t) { return true; }
 bool is_privileged(uintptr_t) { return false; }
 
 #endif
@@ -140,26 +138,28 @@ uint16_t arithmetic_fault(const siginfo_t* info, const void* context, const Inte
                           bool* floating_point) {
     *floating_point = info->si_code != FPE_INTDIV && info->si_code != FPE_INTOVF && info->si_code != FPE_FLTSUB;
     switch (info->si_code) {
-    case FPE_INTDIV: return divisor_is_zero(context, at.instruction) ? 200 : 215;
-    case FPE_INTOVF: return 215;
-    case FPE_FLTDIV: return 200;
-    case FPE_FLTOVF: return 205;
+    case FPE_INTDIV: return divides_by_zero(context, at.instruction) ? fault_division_by_zero : fault_integer_overflow;
+    case FPE_INTOVF: return fault_integer_overflow;
+    case FPE_FLTDIV: return fault_division_by_zero;
+    case FPE_FLTOVF: return fault_float_overflow;
     case FPE_FLTUND: {
         // The kernel names a denormal operand an underflow too.
         const unsigned raised = unmasked_conditions(context);
-        return (raised & condition_denormal) != 0 && (raised & condition_underflow) == 0 ? 216 : 206;
+        return (raised & condition_denormal) != 0 && (raised & condition_underflow) == 0 ? fault_access_violation
+                                                                                      : fault_float_underflow;
     }
-    case FPE_FLTINV: return 207; // an x87 stack fault arrives here as well
-    case FPE_FLTSUB: return 201; // a subscript out of range, as the bounds check
-    default: return 207;         // an inexact result, or a condition without a name
+    case FPE_FLTINV: return fault_float_invalid; // an x87 stack fault arrives here as well
+    case FPE_FLTSUB: return fault_range_check; // a subscript out of range, as the bounds check
+    default: return fault_float_invalid;         // an inexact result, or a condition without a name
     }
 }
 
 uint16_t memory_fault(const siginfo_t* info, const Interrupted& at, uintptr_t stack_low) {
     // A general protection fault: a privileged instruction, or an address
     // that no mapping can have.
-    if (info->si_code == SI_KERNEL) return is_privileged(at.instruction) ? 217 : 216;
-    return is_stack_overflow(reinterpret_cast<uintptr_t>(info->si_addr), at.stack, stack_low) ? 202 : 216;
+    if (info->si_code == SI_KERNEL) return is_privileged(at.instruction) ? fault_bad_instruction : fault_access_violation;
+    return is_stack_overflow(reinterpret_cast<uintptr_t>(info->si_addr), at.stack, stack_low) ? fault_stack_overflow
+                                                                                               : fault_access_violation;
 }
 
 void on_fault(int signal, siginfo_t* info, void* context) {
@@ -171,7 +171,7 @@ void on_fault(int signal, siginfo_t* info, void* context) {
     }
     const Interrupted at = interrupted_at(info, context);
     const uintptr_t stack_low = stack_low_now();
-    uint16_t number = 217;
+    uint16_t number = fault_bad_instruction;
     bool floating_point = false;
     if (signal == SIGFPE) number = arithmetic_fault(info, context, at, &floating_point);
     else if (signal == SIGSEGV) number = memory_fault(info, at, stack_low);
@@ -181,7 +181,7 @@ void on_fault(int signal, siginfo_t* info, void* context) {
     // overflow the stack pointer may lie below it, and without the map
     // nothing tells how far down it is mapped: then no frame is walked.
     const uintptr_t low = at.stack > stack_low ? at.stack : stack_low;
-    const bool walk = low != 0 && !(number == 202 && stack_low == 0);
+    const bool walk = low != 0 && !(number == fault_stack_overflow && stack_low == 0);
     write_report(number, reinterpret_cast<const void*>(at.instruction),
                  walk ? reinterpret_cast<void* const*>(at.frame) : nullptr, low);
     remove_fault_handler();

@@ -5,10 +5,11 @@
 
 #include <windows.h>
 
+#include "call_walk.h"
 #include "error_report.h"
+#include "fault_numbers.h"
 #include "fpu_settings.h"
 #include "host.h"
-#include "unwind_start.h"
 #include "x86_instruction.h"
 
 namespace {
@@ -23,14 +24,21 @@ struct Fault {
 };
 
 constexpr Fault faults[] = {
-    {STATUS_INTEGER_DIVIDE_BY_ZERO, 200, false},  {STATUS_FLOAT_DIVIDE_BY_ZERO, 200, true},
-    {STATUS_ARRAY_BOUNDS_EXCEEDED, 201, false},   {STATUS_STACK_OVERFLOW, 202, false},
-    {STATUS_FLOAT_OVERFLOW, 205, true},           {STATUS_FLOAT_UNDERFLOW, 206, true},
-    {STATUS_FLOAT_INVALID_OPERATION, 207, true},  {STATUS_FLOAT_STACK_CHECK, 207, true},
-    {STATUS_INTEGER_OVERFLOW, 215, false},        {STATUS_ACCESS_VIOLATION, 216, false},
-    {STATUS_FLOAT_DENORMAL_OPERAND, 216, true},   {STATUS_ILLEGAL_INSTRUCTION, 217, false},
-    {STATUS_PRIVILEGED_INSTRUCTION, 217, false},  {STATUS_IN_PAGE_ERROR, 217, false},
-    {STATUS_SINGLE_STEP, 217, false},
+    {STATUS_INTEGER_DIVIDE_BY_ZERO, fault_division_by_zero, false},
+    {STATUS_FLOAT_DIVIDE_BY_ZERO, fault_division_by_zero, true},
+    {STATUS_ARRAY_BOUNDS_EXCEEDED, fault_range_check, false},
+    {STATUS_STACK_OVERFLOW, fault_stack_overflow, false},
+    {STATUS_FLOAT_OVERFLOW, fault_float_overflow, true},
+    {STATUS_FLOAT_UNDERFLOW, fault_float_underflow, true},
+    {STATUS_FLOAT_INVALID_OPERATION, fault_float_invalid, true},
+    {STATUS_FLOAT_STACK_CHECK, fault_float_invalid, true},
+    {STATUS_INTEGER_OVERFLOW, fault_integer_overflow, false},
+    {STATUS_ACCESS_VIOLATION, fault_access_violation, false},
+    {STATUS_FLOAT_DENORMAL_OPERAND, fault_access_violation, true},
+    {STATUS_ILLEGAL_INSTRUCTION, fault_bad_instruction, false},
+    {STATUS_PRIVILEGED_INSTRUCTION, fault_bad_instruction, false},
+    {STATUS_IN_PAGE_ERROR, fault_bad_instruction, false},
+    {STATUS_SINGLE_STEP, fault_bad_instruction, false},
 };
 
 // The exception code alone does not always tell the condition: SSE faults
@@ -40,12 +48,12 @@ constexpr Fault faults[] = {
 // conditions found before the operation (invalid, denormal, division by
 // zero) rank above those found after it.
 uint16_t floating_point_number(uint32_t raised) {
-    if (raised & 0x40) return 207; // x87 stack fault
-    if (raised & 0x01) return 207; // invalid operation
-    if (raised & 0x02) return 216; // denormal operand
-    if (raised & 0x04) return 200; // division by zero
-    if (raised & 0x08) return 205; // overflow
-    if (raised & 0x10) return 206; // underflow
+    if (raised & 0x40) return fault_float_invalid;    // x87 stack fault
+    if (raised & 0x01) return fault_float_invalid;    // invalid operation
+    if (raised & 0x02) return fault_access_violation; // denormal operand
+    if (raised & 0x04) return fault_division_by_zero;
+    if (raised & 0x08) return fault_float_overflow;
+    if (raised & 0x10) return fault_float_underflow;
     return 0;
 }
 
@@ -60,15 +68,16 @@ uint16_t floating_point_fault(const CONTEXT* context) {
 }
 
 // Reads memory that may not be there without faulting again.
-bool read_memory(uintptr_t address, void* to, size_t size) {
+bool read_memory(uintptr_t address, uint8_t* to, int size) {
     SIZE_T got = 0;
-    return ReadProcessMemory(GetCurrentProcess(), reinterpret_cast<const void*>(address), to, size, &got) &&
-           got == size;
+    return ReadProcessMemory(GetCurrentProcess(), reinterpret_cast<const void*>(address), to,
+                             static_cast<SIZE_T>(size), &got) &&
+           got == static_cast<SIZE_T>(size);
 }
 
 // A quotient too large for its register faults like a division by zero on
 // some systems (wine among them); the divisor tells the two apart.
-bool divisor_is_zero(const CONTEXT* context) {
+bool divides_by_zero(const CONTEXT* context) {
     uint8_t code[32] = {};
     // The instruction's bytes, as many of its 15 as can be read.
     for (int k = 0; k < 15; ++k)
@@ -77,16 +86,7 @@ bool divisor_is_zero(const CONTEXT* context) {
                                     context->Rsp, context->Rbp, context->Rsi, context->Rdi,
                                     context->R8,  context->R9,  context->R10, context->R11,
                                     context->R12, context->R13, context->R14, context->R15};
-    DivisorPlace place;
-    if (!find_divisor(code, context->Rip, registers, &place)) return true;
-    uint64_t divisor = 0;
-    if (place.in_memory) {
-        if (!read_memory(place.address, &divisor, static_cast<size_t>(place.size))) return true;
-    } else {
-        divisor = registers[place.register_number] >> (place.high_byte ? 8 : 0);
-        if (place.size < 8) divisor &= (uint64_t{1} << (8 * place.size)) - 1;
-    }
-    return divisor == 0;
+    return divisor_is_zero(code, context->Rip, registers, read_memory);
 }
 
 // Room on the stack that is kept for the handler when the stack overflows.
@@ -124,7 +124,7 @@ LONG WINAPI fault_filter(EXCEPTION_POINTERS* info) {
         }
     }
     if (exception == STATUS_FLOAT_MULTIPLE_TRAPS || exception == STATUS_FLOAT_MULTIPLE_FAULTS) {
-        number = 207;
+        number = fault_float_invalid;
         floating_point = true;
     }
     if (floating_point) {
@@ -132,11 +132,13 @@ LONG WINAPI fault_filter(EXCEPTION_POINTERS* info) {
         if (found != 0) number = found;
         reset_fpu();
     }
-    if (exception == STATUS_INTEGER_DIVIDE_BY_ZERO && !divisor_is_zero(context)) number = 215;
+    if (exception == STATUS_INTEGER_DIVIDE_BY_ZERO && !divides_by_zero(context)) number = fault_integer_overflow;
     if (number == 0) return EXCEPTION_CONTINUE_SEARCH;
-    set_unwind_start(*context);
-    write_report(number, reinterpret_cast<const void*>(context->Rip), reinterpret_cast<void* const*>(context->Rbp),
-                 static_cast<uintptr_t>(context->Rsp));
+    // The walk starts from the machine state of the fault, not from here.
+    const void* found[report_frames_max];
+    const int count = walk_calls(*context, reinterpret_cast<const void*>(context->Rbp), recorded_main_frame(), found,
+                                 report_frame_limit());
+    write_report_of(number, reinterpret_cast<const void*>(context->Rip), found, count);
     remove_fault_handler();
     host_end(number);
 }

@@ -9,12 +9,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 dir=${1:-$root/build-asan}
 jobs=$(nproc)
-bash "$root/scripts/install-deps.sh"
+[ -n "${CHECKKIT_DEPS_READY:-}" ] || bash "$root/scripts/install-deps.sh"
 
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g -O1"
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-      -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+      -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCHECKKIT_TESTS=ON
 cmake --build "$dir" -j "$jobs"
 
 # Nothing is allocated at run time, and the programs end through _exit, so the
