@@ -50,9 +50,10 @@ bool seek_eof_in_full(TextInput& input) {
         PlatformHandle seekable = input.spill_active ? input.spill : input.handle;
         if (platform_seek(seekable, block_start) == 0) {
             refill(input, false);
-            // A refill that failed (or came back shorter) leaves the buffer
-            // empty; the read position must stay inside it.
-            if (noted_position <= input.valid) input.position = noted_position;
+            // A block that came back shorter than the read position (the
+            // file shrank) is passed whole: its bytes were delivered once
+            // already. A failed refill leaves it empty.
+            input.position = noted_position <= input.valid ? noted_position : input.valid;
         }
     }
     return at_end;

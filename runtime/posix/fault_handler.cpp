@@ -208,6 +208,12 @@ void install_fault_handler() {
     sigemptyset(&action.sa_mask);
     for (int s : fault_signals) sigaddset(&action.sa_mask, s);
     for (int s : fault_signals) sigaction(s, &action, nullptr);
+    // The signal mask is inherited across exec: a parent that blocked these
+    // would have the kernel end the program at a fault, without the report.
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (int s : fault_signals) sigaddset(&blocked, s);
+    sigprocmask(SIG_UNBLOCK, &blocked, nullptr);
     reset_fpu();
 }
 

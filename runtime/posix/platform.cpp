@@ -4,13 +4,18 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <climits>
 #include <fcntl.h>
-#include <sys/mman.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <ctime>
 #include <cstdlib>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/auxv.h>
+#endif
 
+#include "compact_spill.h"
 #include "read_ahead.h"
 
 namespace {
@@ -56,6 +61,85 @@ HandleKind kind_of(const struct stat& info) {
     return HandleKind::other;
 }
 
+// A descriptor inherited in non-blocking mode (from a harness, a terminal
+// left so, a socket) says "would block" where a blocking one waits: wait
+// until it is ready, then try again. False when even the wait fails.
+bool waited_for(int fd, int error, short events) {
+    if (error != EAGAIN && error != EWOULDBLOCK) return false;
+    pollfd entry{fd, events, 0};
+    int n;
+    do {
+        n = poll(&entry, 1, -1);
+    } while (n < 0 && errno == EINTR);
+    return n > 0;
+}
+
+// Moves an open descriptor to the number `target`, which is free.
+void move_to(int fd, int target) {
+    if (fd == target || fd < 0) return;
+    dup2(fd, target);
+    close(fd);
+}
+
+// A standard descriptor that the program was started without would take
+// the number of the next file it opens: standard input would read that
+// file, and output would land in it. So each closed one is opened on the
+// null device, before anything else runs; where there is none (a bare
+// chroot), on a pipe with no other end, which reads as empty and refuses
+// writes.
+__attribute__((constructor(101))) void secure_standard_descriptors() {
+    for (int target = 0; target <= 2; ++target) {
+        if (fcntl(target, F_GETFD) >= 0 || errno != EBADF) continue;
+        int fd = open("/dev/null", target == 0 ? O_RDONLY : O_WRONLY);
+        if (fd >= 0) {
+            move_to(fd, target);
+            continue;
+        }
+        int ends[2];
+        if (pipe(ends) != 0) continue;
+        const int keep = target == 0 ? ends[0] : ends[1];
+        const int other = target == 0 ? ends[1] : ends[0];
+        if (other == target) {
+            dup2(keep, target); // takes the place of the other end
+            close(keep);
+        } else {
+            move_to(keep, target);
+            close(other);
+        }
+    }
+}
+
+// Makes `name` an absolute path in `path` (PATH_MAX bytes), resolving links
+// where it can.
+void make_absolute(const char* name, char* path) {
+    if (realpath(name, path) != nullptr) return;
+    path[0] = 0;
+    if (name[0] != '/' && getcwd(path, PATH_MAX) != nullptr) strncat(path, "/", PATH_MAX - strlen(path) - 1);
+    strncat(path, name, PATH_MAX - strlen(path) - 1);
+}
+
+// Finds a name without a slash on PATH, as the shell that started the
+// program did. False when no directory holds such a program.
+bool find_on_path(const char* name, char* path) {
+    const char* dirs = getenv("PATH");
+    if (dirs == nullptr) return false;
+    while (*dirs != 0) {
+        const char* end = strchr(dirs, ':');
+        size_t length = end != nullptr ? static_cast<size_t>(end - dirs) : strlen(dirs);
+        if (length + strlen(name) + 2 < PATH_MAX) {
+            memcpy(path, dirs, length);
+            path[length] = 0;
+            if (length == 0) strcpy(path, "."); // an empty entry is the current folder
+            strcat(path, "/");
+            strcat(path, name);
+            if (access(path, X_OK) == 0) return true;
+        }
+        if (end == nullptr) break;
+        dirs = end + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 void platform_start(int argc, char** argv) {
@@ -64,6 +148,11 @@ void platform_start(int argc, char** argv) {
     // A closed pipe or an oversized file must show up as a failed write.
     signal(SIGPIPE, SIG_IGN);
     signal(SIGXFSZ, SIG_IGN);
+    // A pipe on standard input is read a block at a time too. A regular
+    // file there is not: its position may be shared with other processes.
+    struct stat info;
+    if (fstat(STDIN_FILENO, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)))
+        read_ahead_attach(STDIN_FILENO, false);
 }
 
 PlatformHandle platform_standard_input() { return STDIN_FILENO; }
@@ -97,7 +186,8 @@ uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind
         close(fd);
         return 5;
     }
-    if (S_ISREG(info.st_mode)) read_ahead_attach(fd);
+    if (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))
+        read_ahead_attach(fd, S_ISREG(info.st_mode));
     *handle = fd;
     *kind = kind_of(info);
     return 0;
@@ -119,6 +209,10 @@ uint16_t platform_create_write(const Text& name, PlatformHandle* handle) {
 }
 
 void platform_close(PlatformHandle handle) {
+    if (is_compact_spill(handle)) {
+        compact_spill_close(handle);
+        return;
+    }
     read_ahead_release(static_cast<int>(handle));
     close(static_cast<int>(handle));
 }
@@ -132,9 +226,11 @@ HandleKind platform_handle_kind(PlatformHandle handle) {
 uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* got) {
     *got = 0;
     ssize_t n;
+    const int fd = static_cast<int>(handle);
     do {
-        n = read_ahead_read(static_cast<int>(handle), buffer, static_cast<size_t>(size));
-    } while (n < 0 && errno == EINTR);
+        n = is_compact_spill(handle) ? compact_spill_read(handle, buffer, static_cast<size_t>(size))
+                                     : read_ahead_read(fd, buffer, static_cast<size_t>(size));
+    } while (n < 0 && (errno == EINTR || waited_for(fd, errno, POLLIN)));
     if (n < 0) return errno == EPIPE || errno == ECONNRESET ? 0 : code_of(errno);
     *got = static_cast<int>(n);
     return 0;
@@ -143,40 +239,42 @@ uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* go
 uint16_t platform_write(PlatformHandle handle, const uint8_t* bytes, int size, int* accepted) {
     *accepted = 0;
     ssize_t n;
+    const int fd = static_cast<int>(handle);
     do {
-        n = write(static_cast<int>(handle), bytes, static_cast<size_t>(size));
-    } while (n < 0 && errno == EINTR);
+        n = is_compact_spill(handle) ? compact_spill_write(handle, bytes, static_cast<size_t>(size))
+                                     : write(fd, bytes, static_cast<size_t>(size));
+    } while (n < 0 && (errno == EINTR || waited_for(fd, errno, POLLOUT)));
     if (n < 0) return code_of(errno);
     *accepted = static_cast<int>(n);
     return 0;
 }
 
 uint16_t platform_tell(PlatformHandle handle, int64_t* position) {
-    off_t at = read_ahead_tell(static_cast<int>(handle));
+    int64_t at = is_compact_spill(handle) ? compact_spill_tell(handle) : read_ahead_tell(static_cast<int>(handle));
     if (at < 0) return code_of(errno);
     *position = at;
     return 0;
 }
 
 uint16_t platform_seek(PlatformHandle handle, int64_t position) {
-    return read_ahead_seek(static_cast<int>(handle), position) < 0 ? code_of(errno) : 0;
+    int64_t at = is_compact_spill(handle) ? compact_spill_seek(handle, position)
+                                          : read_ahead_seek(static_cast<int>(handle), position);
+    return at < 0 ? code_of(errno) : 0;
 }
 
+// A pipe's look-ahead keeps what it passed in memory, compactly; a real
+// file only where that is taken.
 uint16_t platform_open_spill(PlatformHandle* handle) {
     *handle = no_handle;
-#ifdef __linux__
-    int fd = memfd_create("checkrt-spill", MFD_CLOEXEC);
-#else
-    char path[] = "/tmp/checkrt-spill-XXXXXX";
-    int fd = mkstemp(path);
-    if (fd >= 0) unlink(path);
-#endif
+    if (compact_spill_open(handle)) return 0;
+    int fd = anonymous_file();
     if (fd < 0) return code_of(errno);
     *handle = fd;
     return 0;
 }
 
 uint16_t platform_truncate(PlatformHandle handle) {
+    if (is_compact_spill(handle)) return compact_spill_truncate(handle) != 0 ? code_of(errno) : 0;
     if (ftruncate(static_cast<int>(handle), 0) != 0) return code_of(errno);
     return platform_seek(handle, 0);
 }
@@ -188,12 +286,32 @@ Text platform_arg(int index) {
     return text_from(saved_argv[index]);
 }
 
+namespace {
+// Program-wide, as the usage line must also come out under a small stack limit.
+char found_path[PATH_MAX];
+char absolute_path[PATH_MAX];
+} // namespace
+
 Text platform_program_path() {
-    char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n < 0) n = 0;
-    path[n] = 0;
-    return text_from(path);
+    ssize_t n = readlink("/proc/self/exe", found_path, sizeof found_path - 1);
+    if (n > 0) {
+        found_path[n] = 0;
+        return text_from(found_path);
+    }
+    // Without /proc (a chroot): the file that the kernel was asked to run,
+    // else argument 0 as the starter gave it, looked up on PATH when it
+    // names no folder.
+    const char* name = nullptr;
+#ifdef __linux__
+    name = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+#endif
+    if ((name == nullptr || name[0] == 0) && saved_argc > 0) {
+        name = saved_argv[0];
+        if (strchr(name, '/') == nullptr && find_on_path(name, found_path)) name = found_path;
+    }
+    if (name == nullptr || name[0] == 0) return text_from("");
+    make_absolute(name, absolute_path);
+    return text_from(absolute_path);
 }
 
 LocalTime platform_local_time() {

@@ -15,6 +15,7 @@ constexpr size_t block_size = 8192;
 // duplicated), so the system's file position is known without asking.
 struct ReadAhead {
     bool in_use;
+    bool seekable; // a pipe has no position: its tell and seek fail as the system's do
     int fd;
     off_t system_position; // where the system's next read starts
     size_t start;          // next byte of the block to hand out
@@ -37,12 +38,13 @@ ReadAhead* slot_of(int fd) {
 
 } // namespace
 
-void read_ahead_attach(int fd) {
+void read_ahead_attach(int fd, bool seekable) {
     if (fd < 0 || slot_of(fd) != nullptr) return;
     // The first free slot, so that the same pages serve file after file.
     for (ReadAhead& slot : slots) {
         if (slot.in_use) continue;
         slot.in_use = true;
+        slot.seekable = seekable;
         slot.fd = fd;
         slot.system_position = 0;
         slot.start = slot.end = 0;
@@ -81,13 +83,13 @@ ssize_t read_ahead_read(int fd, uint8_t* buffer, size_t size) {
 
 off_t read_ahead_tell(int fd) {
     ReadAhead* slot = slot_of(fd);
-    if (slot == nullptr) return lseek(fd, 0, SEEK_CUR);
+    if (slot == nullptr || !slot->seekable) return lseek(fd, 0, SEEK_CUR);
     return slot->system_position - static_cast<off_t>(slot->end - slot->start);
 }
 
 off_t read_ahead_seek(int fd, off_t position) {
     ReadAhead* slot = slot_of(fd);
-    if (slot == nullptr) return lseek(fd, position, SEEK_SET);
+    if (slot == nullptr || !slot->seekable) return lseek(fd, position, SEEK_SET);
     // A move back within the block needs no system call.
     const off_t block_start = slot->system_position - static_cast<off_t>(slot->end);
     if (position >= block_start && position <= slot->system_position) {

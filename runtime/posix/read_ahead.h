@@ -1,17 +1,19 @@
-// Disk files that the runtime opens are taken from the system a large block
-// at a time, and the 256-byte reads of a TextInput are served from that
-// block: on a virtual machine one system call costs more than the work on
-// the bytes it brings. The bytes, their order, the file positions and the
-// failures that the caller sees are those of plain reads.
+// Disk files that the runtime opens, and pipes, are taken from the system a
+// large block at a time, and the 256-byte reads of a TextInput are served
+// from that block: on a virtual machine one system call costs more than the
+// work on the bytes it brings. The bytes, their order, the file positions
+// and the failures that the caller sees are those of plain reads.
 #pragma once
 #include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
 
-// Right after opening a regular file, at its start. When every block is in use, the file is
-// read directly.
-void read_ahead_attach(int fd);
+// Right after opening a regular file, at its start, or for a pipe or socket
+// (not `seekable`): a pipe's bytes arrive as they were written, and one
+// read takes up to a block of them. When every block is in use, the file
+// is read directly.
+void read_ahead_attach(int fd, bool seekable);
 // Before closing it.
 void read_ahead_release(int fd);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the packages and the upload forms of a build folder and checks
-what each holds: the .deb (its files where Debian's policy puts them, its
-computed dependencies, front ends that need no shared library), the
+what each holds: the .deb (its files where Debian's policy puts them, the
+dependencies that dpkg-shlibdeps finds, front ends that need no shared
+library), the
 .tar.gz, and every system's upload zip (the checker under the name the
 system runs, executable). Then runs one front end taken from the .deb alone
 in an empty folder, as a sandbox does.
@@ -99,14 +100,25 @@ def main():
     check(files == want, f".deb holds {sorted(files ^ want)} beyond or short of what it should")
     fields = run(["dpkg-deb", "-f", deb, "Package", "Version", "Architecture", "Depends"]).stdout.decode()
     print(fields)
-    check(re.search(r"^Depends: .*libc6 \(>= [0-9.]+\)", fields, re.M), "the .deb's dependencies were not computed")
     root = tempfile.mkdtemp(prefix="deb-")
     try:
         run(["dpkg-deb", "-x", deb, root])
+        dynamic = []
         for name in files:
-            if name.startswith("usr/lib/checkkit/"):
+            if name.startswith("usr/bin/") or name.startswith("usr/lib/checkkit/"):
                 headers = run(["readelf", "-l", os.path.join(root, name)]).stdout
-                check(b"INTERP" not in headers, f"{name} needs a dynamic loader")
+                if b"INTERP" in headers:
+                    dynamic.append(name)
+        check(not [n for n in dynamic if n.startswith("usr/lib/checkkit/")],
+              f"front ends that need a dynamic loader: {dynamic}")
+        # The dependencies are dpkg-shlibdeps' findings: the C library for
+        # a program linked dynamically, nothing when every one is static.
+        depends = re.search(r"^Depends: (.*)$", fields, re.M)
+        if dynamic:
+            check(depends and re.search(r"libc6 \(>= [0-9.]+\)", depends.group(1)),
+                  f"{dynamic} are linked dynamically, but the .deb's dependencies say {depends}")
+        else:
+            check(depends is None, f"every program is static, but the .deb depends on {depends.group(1)}")
             if name.endswith(".gz"):
                 page = run(["gzip", "-dc", os.path.join(root, name)]).stdout
                 check(page.startswith(b".TH "), f"{name} is no manual page")

@@ -4,7 +4,9 @@
 //
 //   rtprobe read FILE OPS   OPS letters: i read_int, s skip_line, e seek_eof,
 //                           t read_text, n seek_eoln, c close_input,
-//                           k take_io_status, r require_io_ok;
+//                           k take_io_status, r require_io_ok,
+//                           h the descriptor number of the file,
+//                           w wait for a line on standard input;
 //                           FILE "" is standard input
 //   rtprobe args            prints arg_count and every argument in brackets
 //   rtprobe exit N          stop_program(N) after writing nothing
@@ -50,6 +52,8 @@ void run_script(const Text& ops) {
         case 'c': close_input(input); report('c', 0, nullptr); break;
         case 'r': require_io_ok(); break;
         case 'k': report('k', 0, nullptr); break;
+        case 'h': report('h', static_cast<int32_t>(input.handle), nullptr); break;
+        case 'w': skip_line(standard_input); break;
         case 't': {
             Text line = read_text(input, 255);
             report('t', 0, &line);
