@@ -118,7 +118,7 @@ def main():
             check(depends and re.search(r"libc6 \(>= [0-9.]+\)", depends.group(1)),
                   f"{dynamic} are linked dynamically, but the .deb's dependencies say {depends}")
         else:
-            check(depends is None, f"every program is static, but the .deb depends on {depends.group(1)}")
+            check(depends is None, f"every program is static, but the .deb depends on {depends and depends.group(1)}")
             if name.endswith(".gz"):
                 page = run(["gzip", "-dc", os.path.join(root, name)]).stdout
                 check(page.startswith(b".TH "), f"{name} is no manual page")
