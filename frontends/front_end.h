@@ -43,6 +43,11 @@ void keep_program_arguments(int argc, char** argv);
 // own usage line; ends through finish_front_end as a fault with code 1.
 [[noreturn]] void refuse_arguments(const char* roles);
 
+// "Viga faili " + name + " avamisel" (fault opening the file): a file that
+// the system hands over cannot be opened, which is no fault of the
+// contestant's; ends through finish_front_end as a fault with `status`.
+[[noreturn]] void refuse_file(const Text& name, uint16_t status);
+
 // Lines of a message: LF after each line, or only between lines (a text
 // inside XML).
 enum class LineEnds : uint8_t { after_each, between };

@@ -64,13 +64,23 @@ void run_checker(const Text& input, const Text& model, const Text& output) {
     capture_end(0);
 }
 
-void refuse_arguments(const char* roles) {
+namespace {
+
+// One line of the front end's own, in the checker's code page, then the end
+// as a fault.
+[[noreturn]] void refuse(const char* start, const Text& middle, const char* tail, uint16_t code) {
     host_take_over(&capture_host);
-    write_text("Kasutamine: ");
-    write_text(arg(0));
-    write_text(roles);
+    write_text(start);
+    write_text(middle);
+    write_text(tail);
     end_line();
     host_take_over(nullptr);
     settle_capture();
-    finish_front_end(Outcome::fault, 1);
+    finish_front_end(Outcome::fault, code);
 }
+
+} // namespace
+
+void refuse_arguments(const char* roles) { refuse("Kasutamine: ", arg(0), roles, 1); }
+
+void refuse_file(const Text& name, uint16_t status) { refuse("Viga faili ", name, " avamisel", status); }
