@@ -3,20 +3,25 @@
 #include <benchmark/benchmark.h>
 
 #include "box_scan.h"
+#include "crossing_search.h"
 #include "edge_table.h"
 #include "fast_passes.h"
+#include "reference_passes.h"
 #include "path_data.h"
 #include "shapes.h"
 
 namespace {
 
-constexpr Shape shapes[] = {Shape::circle, Shape::star, Shape::spiky_star, Shape::late_crossing, Shape::tangle};
+constexpr Shape shapes[] = {Shape::circle,        Shape::star,   Shape::spiky_star, Shape::late_crossing,
+                            Shape::tangle,        Shape::comb,   Shape::comb_late,  Shape::wedges,
+                            Shape::nested,        Shape::nested_late, Shape::snake, Shape::first_row_last,
+                            Shape::early_row_last};
+constexpr int sizes[] = {1000, 6000, max_points};
 
 // The simple shapes must pass and the faulty ones must not, or the figures
 // would describe something else.
 bool check_shape(benchmark::State& state, Shape shape, EdgePair found) {
-    const bool simple = shape == Shape::circle || shape == Shape::star || shape == Shape::spiky_star;
-    if (simple != (found.first == 0)) {
+    if (shape_is_simple(shape) != (found.first == 0)) {
         state.SkipWithError("the shape did not give the expected verdict");
         return false;
     }
@@ -56,25 +61,44 @@ void fast_pass(benchmark::State& state, Shape shape) {
     check_shape(state, shape, found);
 }
 
-// The literal loop takes seconds at the largest size: one run of each.
+// The search with no guard: what the guard costs, and what it saves.
+void search_alone(benchmark::State& state, Shape shape) {
+    make_shape(shape, static_cast<int>(state.range(0)));
+    EdgePair found{};
+    for (auto _ : state) {
+        load_edge_table();
+        found = crossing_search(0, 0);
+        benchmark::DoNotOptimize(found);
+    }
+    check_shape(state, shape, found);
+}
+
+// The literal loop takes seconds at the largest size: one run of each, and
+// only for the first shapes.
 void register_crossing() {
     for (Shape shape : shapes) {
         const std::string name = shape_name(shape);
         benchmark::RegisterBenchmark(("crossing/literal/" + name).c_str(), literal_loop, shape)
             ->Arg(1000)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("crossing/literal/" + name).c_str(), literal_loop, shape)
-            ->Arg(max_points)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("crossing/brute/" + name).c_str(), blocked_brute_force, shape)
-            ->Arg(1000)
-            ->Arg(max_points)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("crossing/fast/" + name).c_str(), fast_pass, shape)
-            ->Arg(1000)
-            ->Arg(max_points)
-            ->Unit(benchmark::kMillisecond);
+        if (shape <= Shape::tangle)
+            benchmark::RegisterBenchmark(("crossing/literal/" + name).c_str(), literal_loop, shape)
+                ->Arg(max_points)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        for (const int n : sizes) {
+            benchmark::RegisterBenchmark(("crossing/brute/" + name).c_str(), blocked_brute_force, shape)
+                ->Arg(n)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("crossing/fast/" + name).c_str(), fast_pass, shape)
+                ->Arg(n)
+                ->Unit(benchmark::kMillisecond);
+            // Alone, the search takes about a minute on the largest tangle.
+            if (shape != Shape::tangle || n <= 6000)
+                benchmark::RegisterBenchmark(("crossing/search_alone/" + name).c_str(), search_alone, shape)
+                    ->Arg(n)
+                    ->Unit(benchmark::kMillisecond);
+        }
     }
 }
 

@@ -13,8 +13,21 @@ const char* shape_name(Shape shape) {
     case Shape::spiky_star: return "spiky_star";
     case Shape::late_crossing: return "late_crossing";
     case Shape::tangle: return "tangle";
+    case Shape::comb: return "comb";
+    case Shape::comb_late: return "comb_late";
+    case Shape::wedges: return "wedges";
+    case Shape::nested: return "nested";
+    case Shape::nested_late: return "nested_late";
+    case Shape::snake: return "snake";
+    case Shape::first_row_last: return "first_row_last";
+    case Shape::early_row_last: return "early_row_last";
     }
     return "";
+}
+
+bool shape_is_simple(Shape shape) {
+    return shape == Shape::circle || shape == Shape::star || shape == Shape::spiky_star || shape == Shape::comb ||
+           shape == Shape::wedges || shape == Shape::nested || shape == Shape::snake;
 }
 
 namespace {
@@ -26,29 +39,125 @@ uint32_t draw() {
     return static_cast<uint32_t>(state >> 33);
 }
 
+int count; // points placed so far
+
+// The next point of the path.
+void add(int x, int y) {
+    ++count;
+    point_x[count] = static_cast<int16_t>(x);
+    point_y[count] = static_cast<int16_t>(y);
+    path[count] = static_cast<int16_t>(count);
+}
+
 // Every point at its own angle, radii at least 10000: the rounding to whole
 // coordinates keeps the angles in order, so the polygon is simple.
 void place(int k, int n, double radius) {
     const double angle = 6.283185307179586 * (k - 1) / n;
-    point_x[k] = static_cast<int16_t>(std::lround(radius * std::cos(angle)));
-    point_y[k] = static_cast<int16_t>(std::lround(radius * std::sin(angle)));
+    add(static_cast<int>(std::lround(radius * std::cos(angle))), static_cast<int>(std::lround(radius * std::sin(angle))));
+}
+
+void make_star(Shape shape, int n) {
+    for (int k = 1; k <= n; ++k) {
+        double radius = 32000;
+        if (shape == Shape::spiky_star)
+            radius = k % 2 == 0 ? 32000 : 10000;
+        else if (shape == Shape::star || shape == Shape::late_crossing || shape == Shape::tangle)
+            radius = 10000 + draw() % 22001;
+        place(k, n, radius);
+    }
+}
+
+// Closes a zigzag that ended at height `top` by a frame around it on the
+// right, below and to the left, ending next to the first point (x0, y0);
+// `extra` more points lie on the bottom side, so that any count fits.
+void close_frame(int right, int top, int x0, int y0, int extra) {
+    add(right, top);
+    add(right, y0 - 2);
+    for (int e = 1; e <= extra; ++e) add(right - e * 2, y0 - 2);
+    add(x0 - 1, y0 - 2);
+}
+
+// Left ends on one vertical line, right ends on another, rising by 1 per
+// edge: every edge spans the sweep, so the status holds all of them.
+void make_comb(int n) {
+    const int teeth = (n - 3) / 2;
+    const int x0 = -16000, x1 = 16000, y0 = -16383;
+    for (int k = 0; k < teeth; ++k) {
+        add(x0, y0 + 2 * k);
+        add(x1, y0 + 2 * k + 1);
+    }
+    close_frame(x1 + 2, y0 + 2 * teeth, x0, y0, n - 3 - 2 * teeth);
+}
+
+// Each tooth: a long edge to its tip, a long edge back 2 units higher, and
+// a unit step up to the next tooth.
+void make_wedges(int n) {
+    const int teeth = (n - 3) / 3;
+    const int x0 = -16000, x1 = 16000, y0 = -16383;
+    for (int k = 0; k < teeth; ++k) {
+        add(x0, y0 + 3 * k);
+        add(x1, y0 + 3 * k + 1);
+        add(x0, y0 + 3 * k + 2);
+    }
+    close_frame(x1 + 2, y0 + 3 * teeth, x0, y0, n - 3 - 3 * teeth);
+}
+
+// Edge k spans from x0 + k/2 to x1 - k/2: the stretches are nested, so the
+// edges enter in one order and leave in the reverse.
+void make_nested(int n) {
+    const int teeth = (n - 3) / 2;
+    const int x0 = -16383, x1 = 16383, y0 = -16383;
+    for (int k = 0; k < teeth; ++k) {
+        add(x0 + k, y0 + 2 * k);
+        add(x1 - k, y0 + 2 * k + 1);
+    }
+    close_frame(x1 + 1, y0 + 2 * teeth, x0, y0, n - 3 - 2 * teeth);
+}
+
+// Rows 0..h-1 of columns 1..w-1 in turn left to right and back, column 0 on
+// the way down; h even. The points are 2 apart, so an odd count puts its
+// last point beside column 0.
+void make_snake(int n) {
+    const int even = n - n % 2;
+    int rows = 2;
+    for (int h = 2; h * h <= even; h += 2)
+        if (even % h == 0) rows = h;
+    const int columns = even / rows;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 1; c < columns; ++c) add(2 * (r % 2 == 0 ? c : columns - c), 2 * r);
+    for (int r = rows - 1; r >= 1; --r) add(0, 2 * r);
+    add(0, 0);
+    // The path starts at (0, 0).
+    const int16_t last = path[count];
+    for (int i = count; i > 1; --i) path[i] = path[i - 1];
+    path[1] = last;
+    if (n % 2 == 1) add(-1, 1);
 }
 
 } // namespace
 
 void make_shape(Shape shape, int n) {
     state = 12345;
+    count = 0;
     point_count = static_cast<int16_t>(n);
-    for (int k = 1; k <= n; ++k) {
-        double radius = 32000;
-        if (shape == Shape::spiky_star)
-            radius = k % 2 == 0 ? 32000 : 10000;
-        else if (shape != Shape::circle)
-            radius = 10000 + draw() % 22001;
-        place(k, n, radius);
-        path[k] = static_cast<int16_t>(k);
+    switch (shape) {
+    case Shape::comb:
+    case Shape::comb_late:
+    case Shape::first_row_last:
+    case Shape::early_row_last: make_comb(n); break;
+    case Shape::wedges: make_wedges(n); break;
+    case Shape::nested:
+    case Shape::nested_late: make_nested(n); break;
+    case Shape::snake: make_snake(n); break;
+    default: make_star(shape, n); break;
     }
-    if (shape == Shape::late_crossing) std::swap(path[n - 20], path[n - 18]);
+    if (shape == Shape::late_crossing || shape == Shape::comb_late || shape == Shape::nested_late)
+        std::swap(path[n - 20], path[n - 18]);
     if (shape == Shape::tangle)
         for (int i = n - n / 5; i < n; ++i) std::swap(path[i], path[i + static_cast<int>(draw() % (n - i + 1))]);
+    // The comb's first tooth reaches past the frame's right side, the edge
+    // that the sweep meets last.
+    if (shape == Shape::first_row_last) point_x[2] = static_cast<int16_t>(point_x[2] + 3);
+    // Tooth k starts edge 2k + 1; its right end is point 2k + 2.
+    if (shape == Shape::early_row_last) point_x[n / 40 * 2 + 2] = static_cast<int16_t>(point_x[n / 40 * 2 + 2] + 3);
 }

@@ -1,17 +1,29 @@
-// Closed paths for the benchmarks, written into pathcheck's tables: simple
-// polygons of every kind the crossing pass meets, and faulty variants.
+// Closed paths for the benchmarks and the differential test, written into
+// pathcheck's tables: simple polygons of every kind the crossing pass meets,
+// faulty variants, and paths drawn against the sweep.
 #pragma once
 
 enum class Shape {
-    circle,       // points on a circle, convex up to rounding
-    star,         // random radius at evenly spaced angles
-    spiky_star,   // long and short radii in turn: long thin spikes
+    circle,        // points on a circle, convex up to rounding
+    star,          // random radius at evenly spaced angles
+    spiky_star,    // long and short radii in turn: long thin spikes
     late_crossing, // a star with two positions swapped near the end
-    tangle,       // a star whose last fifth is visited in random order
+    tangle,        // a star whose last fifth is visited in random order
+    // Drawn against the sweep:
+    comb,           // long edges zigzagging upwards, all in the status at once, met bottom to top
+    comb_late,      // the comb with two positions swapped near the end
+    wedges,         // teeth that are thin wedges, two long edges meeting at each tip
+    nested,         // a zigzag narrowing upwards: every edge's stretch of the sweep holds the next
+    nested_late,    // the nested zigzag with two positions swapped near the end
+    snake,          // a boustrophedon over a block of grid points: collinear runs, equal x everywhere
+    first_row_last, // a comb whose first edge crosses the edge that the sweep meets last
+    early_row_last, // the same crossing from about edge N/20: where the race between search and brute force is closest
 };
 
 const char* shape_name(Shape shape);
 
-// Fills point_count, point_x, point_y and path with `n` points; path is the
-// identity for the simple shapes.
+// Whether the shape is a simple polygon, which the pass must accept.
+bool shape_is_simple(Shape shape);
+
+// Fills point_count, point_x, point_y and path with `n` points (at least 16).
 void make_shape(Shape shape, int n);

@@ -4,25 +4,29 @@
 #pragma once
 #include <cstdint>
 
-#include "passes.h"
+#include "edge_pair.h"
 
-// The first partner j > i of edge i in the loop's order, or 0; the boxes
-// must be loaded.
-int box_scan_row(int i);
+// The first partner j > i of edge i in the loop's order, or 0, among the
+// partners from `first_column` on: the caller knows there is none before.
+int box_scan_row(int i, int first_column = 0);
+
+// The lowest partner of `edge` among edges 1..last, 0 for none.
+int box_scan_column(int edge, int last);
 
 // The whole pass over the loaded edge table.
 EdgePair box_scan();
 
 // A brute force that runs a row at a time.
 struct BoxScan {
-    int next_row;   // the first row not yet scanned
-    bool finished;  // the answer is in `found`
-    EdgePair found; // first == 0: no pair
+    int next_row;     // the first row not yet scanned
+    int first_column; // rows below it have no partner below it
+    bool finished;    // the answer is in `found`
+    EdgePair found;   // first == 0: no pair
 };
 
-// Also fills the edges' boxes, which box_scan_row needs.
-void box_scan_start(BoxScan& scan);
+BoxScan box_scan_start();
 
-// Scans whole rows until about `budget` pairs have been tested or the scan
-// is finished; returns `finished`.
-bool box_scan_run(BoxScan& scan, int64_t budget);
+// Scans whole rows until at least `budget` pairs have been tested or the
+// scan is finished; returns the number of pairs tested, an exact test after
+// a box hit counted as 16.
+int64_t box_scan_run(BoxScan& scan, int64_t budget);

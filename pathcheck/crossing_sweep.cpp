@@ -1,5 +1,6 @@
 #include "crossing_sweep.h"
 
+#include <cassert>
 #include <utility>
 
 #include "edge_table.h"
@@ -38,16 +39,10 @@ struct SweepOrder {
 };
 SweepOrder orders[max_points + 2];
 
-int found_high; // the higher edge of the pair the sweep stopped at
+// The loop's predicate on two edges, in either order.
+bool reported(int a, int b) { return edge_pair_reported(a, b); }
 
-int higher(int a, int b) { return a < b ? b : a; }
-
-// The loop's predicate on two edges; remembers a reported pair.
-bool reported(int a, int b) {
-    if (!edge_pair_reported(a, b)) return false;
-    found_high = higher(a, b);
-    return true;
-}
+SweepResult pair_of(int a, int b) { return SweepResult{SweepEnd::pair, a < b ? a : b, a < b ? b : a}; }
 
 int sign(int64_t value) { return (value > 0) - (value < 0); }
 
@@ -124,10 +119,13 @@ void sort_by_rank(int16_t SweepOrder::*order, int n, int ranks, bool at_start) {
     for (int k = 1; k <= n; ++k) orders[orders[rank_of(k, at_start)].rank_count++].*order = static_cast<int16_t>(k);
 }
 
+int prepared_for = -1; // the load of the edge table that the orders are for
+
 } // namespace
 
 void sweep_prepare() {
     const int n = edge_count;
+    prepared_for = edge_table_loads;
     sort_points(n);
     int ranks = 0;
     for (int k = 1; k <= n; ++k) {
@@ -152,47 +150,51 @@ void sweep_prepare() {
     sort_by_rank(&SweepOrder::exit_order, n, ranks, false);
 }
 
-int sweep_finds_pair(int red_last, int window_first, int window_last, int64_t& events) {
+// Nine passes over the points and four over 256 counts: measured, about four
+// steps for each edge.
+int64_t sweep_prepare_work() { return 4 * edge_count + 100; }
+
+SweepResult sweep_edges(EdgeSet set, Guard& guard) {
+    assert(prepared_for == edge_table_loads);
+    // Work between two payments of the guard: small enough that a guard
+    // which needs only its first rows is not kept waiting long.
+    constexpr int64_t stretch = 512;
     const int n = edge_count;
     status_clear();
     for (int k = 1; k <= n; ++k) ends[k].present = false;
     int entered = 0, exited = 0;
-    int64_t handled = 0;
-    bool found = false;
-    found_high = 0;
+    int64_t work = 0, paid = 0;
     while (exited < n) {
+        if (work >= paid) {
+            if (guard_pay(guard, stretch)) return SweepResult{SweepEnd::guard_finished, 0, 0};
+            paid += stretch;
+        }
         const bool entry =
             entered < n && ends[orders[entered].entry_order].start_rank <= ends[orders[exited].exit_order].end_rank;
         const int edge = entry ? orders[entered++].entry_order : orders[exited++].exit_order;
-        if (edge > red_last && (edge < window_first || edge > window_last)) continue;
-        ++handled;
+        ++work;
+        if (edge > set.red_last && (edge < set.window_first || edge > set.window_last)) continue;
+        work += 2;
         if (entry) {
             // Its neighbour on the path, when present, meets it at its start
             // and usually lies next to it.
             const int near = ends[edge].start_neighbour;
-            const bool inserted = near != edge && ends[near].present
-                                      ? status_insert_near(edge, near, place_edge)
-                                      : status_insert(edge, place_edge);
-            if (!inserted) {
-                found = true;
-                break;
-            }
+            const int stopped = near != edge && ends[near].present
+                                    ? status_insert_near(edge, near, place_edge, work)
+                                    : status_insert(edge, place_edge, work);
+            if (stopped != 0) return pair_of(edge, stopped);
             ends[edge].present = true;
             const int below = status_below(edge), above = status_above(edge);
-            if ((below != 0 && reported(below, edge)) || (above != 0 && reported(edge, above))) {
-                found = true;
-                break;
-            }
+            work += 2;
+            if (below != 0 && reported(below, edge)) return pair_of(below, edge);
+            if (above != 0 && reported(edge, above)) return pair_of(edge, above);
         } else {
             const int below = status_below(edge), above = status_above(edge);
-            status_remove(edge);
+            status_remove(edge, work);
             ends[edge].present = false;
-            if (below != 0 && above != 0 && reported(below, above)) {
-                found = true;
-                break;
-            }
+            ++work;
+            if (below != 0 && above != 0 && reported(below, above)) return pair_of(below, above);
         }
     }
-    events += handled;
-    return found ? found_high : 0;
+    return SweepResult{SweepEnd::clean, 0, 0};
 }

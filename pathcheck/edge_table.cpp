@@ -1,6 +1,6 @@
 #include "edge_table.h"
 
-#include "passes.h"
+#include "edge_pair.h"
 #include "segments.h"
 
 int16_t edge_count;
@@ -10,6 +10,7 @@ int16_t box_low_x[max_points + 1];
 int16_t box_high_x[max_points + 1];
 int16_t box_low_y[max_points + 1];
 int16_t box_high_y[max_points + 1];
+int edge_table_loads;
 
 namespace {
 
@@ -37,16 +38,13 @@ void load_edge_table() {
     }
     edge_x[n + 1] = edge_x[1];
     edge_y[n + 1] = edge_y[1];
-}
-
-void load_edge_boxes() {
-    const int n = edge_count;
     for (int k = 1; k <= n; ++k) {
         box_low_x[k] = smaller(edge_x[k], edge_x[k + 1]);
         box_high_x[k] = larger(edge_x[k], edge_x[k + 1]);
         box_low_y[k] = smaller(edge_y[k], edge_y[k + 1]);
         box_high_y[k] = larger(edge_y[k], edge_y[k + 1]);
     }
+    ++edge_table_loads;
 }
 
 bool edges_reported(int low, int high) {

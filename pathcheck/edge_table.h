@@ -7,7 +7,7 @@
 #include "path_data.h"
 
 // Filled by load_edge_table() from path, point_x, point_y and point_count,
-// the boxes by load_edge_boxes(). Edge k runs from (edge_x[k], edge_y[k]) to
+// the boxes too. Edge k runs from (edge_x[k], edge_y[k]) to
 // (edge_x[k + 1], edge_y[k + 1]); entry N + 1 repeats entry 1 for the
 // closing edge.
 extern int16_t edge_count;
@@ -18,8 +18,12 @@ extern int16_t box_high_x[max_points + 1];
 extern int16_t box_low_y[max_points + 1];
 extern int16_t box_high_y[max_points + 1];
 
+// Everything the scans and the sweep read is filled by this one call.
 void load_edge_table();
-void load_edge_boxes();
+
+// Counts the loads, so that tables derived from this one can tell in debug
+// builds whether they were made from the table as it is now.
+extern int edge_table_loads;
 
 // Edges `low` < `high` are reported by the literal loop: the same predicate,
 // on the same positions, behind exact rejects: edges apart, and edges that

@@ -1,10 +1,12 @@
 // The whole-path passes as used by the program: the same results as the
-// nested loops of passes.h, found in about linear time.
+// literal nested loops, found in about linear time.
 #pragma once
-#include "passes.h"
+#include "edge_pair.h"
 
-// Same result as repeat_pass(); needs every path[i] within 1..N.
+// The lowest position whose point occurs again at a later position; 0 when
+// every point of path[1..N] is different. Needs every path[i] within 1..N.
 int16_t fast_repeat_pass();
 
-// Same result as crossing_pass().
+// The first pair of edges that cross or touch, with the lower edge number
+// first, taken by the lowest first edge and then the lowest second edge.
 EdgePair fast_crossing_pass();

@@ -6,8 +6,10 @@
 #include "crossing_search.h"
 #include "edge_table.h"
 #include "fast_passes.h"
+#include "reference_passes.h"
 #include "path_data.h"
 #include "path_generator.h"
+#include "shapes.h"
 
 namespace {
 
@@ -18,25 +20,28 @@ std::string text(EdgePair pair) { return "(" + std::to_string(pair.first) + ", "
 // Every fast form against the literal loop on the tables as they are: the
 // brute force; the search alone, with the brute force racing it slowly or
 // at full share, and as the program runs it. Returns whether a pair was
-// found.
-bool expect_same_pair() {
+// found. Above `slow_forms_up_to` points the search without a real guard is
+// left out: alone, it may take a minute on a tangle of the largest size.
+bool expect_same_pair(int slow_forms_up_to = max_points) {
     const EdgePair expected = crossing_pass();
     load_edge_table();
+    const bool slow_forms = point_count <= slow_forms_up_to;
     struct Form {
         const char* name;
+        bool run;
         EdgePair found;
     };
     const Form forms[] = {
-        {"brute force", box_scan()},
-        {"search", crossing_search(0, 0)},
-        {"search with a slow guard", crossing_search(1, 0)},
-        {"search with the guard", crossing_search(guard_tests_per_event, 0)},
-        {"program's pass", fast_crossing_pass()},
+        {"brute force", true, box_scan()},
+        {"search", slow_forms, slow_forms ? crossing_search(0, 0) : EdgePair{}},
+        {"search with a slow guard", slow_forms, slow_forms ? crossing_search(1, 0) : EdgePair{}},
+        {"search with the guard", true, crossing_search(guard_tests_per_step, 0)},
+        {"program's pass", true, fast_crossing_pass()},
     };
     for (const Form& form : forms)
-        EXPECT_TRUE(same(form.found, expected))
+        EXPECT_TRUE(!form.run || same(form.found, expected))
             << form.name << " " << text(form.found) << ", loop " << text(expected) << "\n"
-            << describe_path();
+            << (point_count <= 100 ? describe_path() : "");
     return expected.first != 0;
 }
 
@@ -72,4 +77,22 @@ TEST(CrossingPass, SameFirstPairOnLargePaths) {
     }
     std::printf("%lld large instances, %lld without a reported pair\n", static_cast<long long>(instances),
                 static_cast<long long>(clean));
+}
+
+// Paths drawn against the sweep: long edges all present at once, thin
+// wedges, nested stretches, collinear runs on a block of grid points, and
+// crossings placed where the sweep comes last. The largest size only in the
+// full run: the literal loop takes seconds there.
+TEST(CrossingPass, SameFirstPairOnPathsDrawnAgainstTheSweep) {
+    const Shape shapes[] = {Shape::circle,      Shape::star,   Shape::spiky_star,     Shape::late_crossing,
+                            Shape::tangle,      Shape::comb,   Shape::comb_late,      Shape::wedges,
+                            Shape::nested,      Shape::nested_late, Shape::snake,     Shape::first_row_last,
+                            Shape::early_row_last};
+    for (const int n : {1000, 6000, max_points}) {
+        if (n == max_points && instance_scale == 1) break;
+        for (const Shape shape : shapes) {
+            make_shape(shape, n);
+            EXPECT_EQ(!expect_same_pair(6000), shape_is_simple(shape)) << shape_name(shape) << " " << n;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fast_passes.h"
+#include "reference_passes.h"
 #include "path_data.h"
 #include "path_generator.h"
 

@@ -1,4 +1,4 @@
-#include "passes.h"
+#include "reference_passes.h"
 
 #include "path_data.h"
 #include "segments.h"

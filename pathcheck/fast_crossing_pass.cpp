@@ -1,0 +1,11 @@
+#include "fast_passes.h"
+
+#include "box_scan.h"
+#include "crossing_search.h"
+#include "edge_table.h"
+
+EdgePair fast_crossing_pass() {
+    load_edge_table();
+    if (edge_count < search_threshold) return box_scan();
+    return crossing_search();
+}

@@ -1,0 +1,14 @@
+// The two whole-path passes as the plain nested loops over the tables: what
+// the program's fast passes must give, for the tests and benchmarks only.
+#pragma once
+#include <cstdint>
+
+#include "edge_pair.h"
+
+// The lowest position whose point occurs again at a later position; 0 when
+// every point of path[1..N] is different.
+int16_t repeat_pass();
+
+// The first pair of edges that cross or touch, with the lower edge number
+// first, taken by the lowest first edge and then the lowest second edge.
+EdgePair crossing_pass();
