@@ -23,7 +23,7 @@ import tarfile
 import tempfile
 import zipfile
 
-PROGRAMS = ["pathcheck", "examcheck", "cellcheck", "speedtest"]
+PROGRAMS = ["pathcheck", "examcheck", "cellcheck", "speedtest", "checkview"]
 FORMS = {  # system: [(zip tail, path of the checker inside)]
     "icpc": [("domjudge", "run"), ("problem-package", "output_validator/run")],
     "cms": [("cms", "checker")],
