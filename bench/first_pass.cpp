@@ -7,7 +7,7 @@
 
 #include "checkrt.h"
 #include "fast_passes.h"
-#include "phases.h"
+#include "steps.h"
 
 int main(int argc, char** argv) {
     start_program(argc, argv);

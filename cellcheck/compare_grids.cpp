@@ -1,10 +1,10 @@
 // Compares the replayed grid with the task's grid, row by row.
 #include <cstring>
 
-#include "checkrt.h"
 #include "grids.h"
+#include "judging.h"
 #include "messages.h"
-#include "procedures.h"
+#include "steps.h"
 
 void compare_grids() {
     if (!solvable) return;
@@ -15,16 +15,7 @@ void compare_grids() {
             continue;
         for (int16_t j = 1; j <= column_count; j++) {
             if (replay_grid[i][j] != input_grid[i][j]) {
-                write_text(wrong_value_prefix);
-                write_int(replay_grid[i][j]);
-                write_text(at_position);
-                write_int(i);
-                write_char(' ');
-                write_int(j);
-                write_text(should_be);
-                write_int(input_grid[i][j]);
-                end_line();
-                stop_program(1);
+                reject(wrong_value, replay_grid[i][j], at_position, i, ' ', j, should_be, input_grid[i][j]);
             }
         }
     }

@@ -1,22 +1,15 @@
 // Checks a contestant's order of placing the cells of a grid.
 #include "checkrt.h"
+#include "judging.h"
 #include "messages.h"
-#include "procedures.h"
+#include "steps.h"
 
 int main(int argc, char** argv) {
     start_program(argc, argv);
-    if (arg_count() != 3) {
-        write_text(usage_prefix);
-        write_text(arg(0));
-        write_text(usage_roles);
-        end_line();
-        stop_program(1);
-    }
+    require_arg_count(argument_count, usage_roles);
     read_input_grid();
     read_model_answer();
     check_output();
     compare_grids();
-    write_text(accepted);
-    end_line();
-    stop_program(0);
+    accept_answer();
 }

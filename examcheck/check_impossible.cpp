@@ -1,17 +1,12 @@
 // The impossible form: the first line must be the jury's words exactly.
+#include "answer_forms.h"
 #include "checkrt.h"
-#include "messages.h"
-#include "procedures.h"
+#include "judging.h"
+#include "steps.h"
 
 void check_impossible(TextInput& output) {
     const Text line = read_text(output, max_text_length);
     skip_line(output);
-    if (take_io_status() != 0) {
-        write_read_fault();
-        stop_program(1);
-    }
-    if (!same_text(line, text_from(impossible_answer))) {
-        write_wrong_answer(line);
-        stop_program(1);
-    }
+    require_read_ok(answer_argument);
+    require_impossible_answer(line);
 }

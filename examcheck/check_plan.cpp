@@ -1,9 +1,19 @@
 // The plan form: one subject line and one day line per exam, exactly as many
 // exams as subjects.
+#include "answer_forms.h"
 #include "checkrt.h"
+#include "judging.h"
 #include "messages.h"
-#include "procedures.h"
+#include "steps.h"
 #include "subjects.h"
+
+namespace {
+
+// Exam i stands on two lines of its own: its subject on line 2i - 1, its day
+// on line 2i.
+int32_t day_line(int16_t exam) { return 2 * int32_t{exam}; }
+
+} // namespace
 
 void check_plan(TextInput& output) {
     // The first exam counts from day 1, not 0.
@@ -12,37 +22,20 @@ void check_plan(TextInput& output) {
     for (int16_t i = 1; i <= n; i++) {
         const Text line = read_text(output, max_text_length);
         skip_line(output);
-        if (take_io_status() != 0) {
-            write_read_fault();
-            stop_program(1);
-        }
+        require_read_ok(answer_argument);
         const int16_t index = find_subject(line);
-        if (index < 0) {
-            write_unknown_subject(line);
-            stop_program(1);
-        }
+        if (index < 0) reject(unknown_subject, line);
         Subject& subject = subjects[index];
-        if (subject.taken) {
-            write_repeated_exam(subject.name);
-            stop_program(1);
-        }
+        if (subject.taken) reject(repeated_exam, subject.name);
         const int16_t day = static_cast<int16_t>(read_int(output));
-        if (take_io_status() != 0) {
-            write_read_fault();
-            stop_program(1);
-        }
-        if (!seek_eoln(output)) {
-            write_line_extra(2 * int32_t{i});
-        }
-        // Its status is not taken here; a fault shows at the next read.
+        require_read_ok(answer_argument);
+        if (!seek_eoln(output)) warn_extra_on_line(day_line(i));
+        // Its status is not taken here: a fault is taken by the next message,
+        // or found by the next read.
         skip_line(output);
-        if (!is_exam_day(index, day)) {
-            write_unknown_exam_day(day, subject.name);
-            stop_program(1);
-        }
+        if (!is_exam_day(index, day)) reject(unknown_exam_day_start, day, unknown_exam_day_end, subject.name);
         if (int32_t{day} <= int32_t{prev_exam_day} + int32_t{subject.study_time}) {
-            write_short_study_time(subject.name);
-            stop_program(1);
+            reject(short_study_time, subject.name);
         }
         subject.taken = true;
         prev_exam_day = day;

@@ -1,5 +1,4 @@
 // Exact name lookup: case and blanks count, and the first of equal names wins.
-#include "procedures.h"
 #include "subjects.h"
 
 int16_t find_subject(const Text& name) {

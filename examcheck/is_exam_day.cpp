@@ -1,4 +1,3 @@
-#include "procedures.h"
 #include "subjects.h"
 
 bool is_exam_day(int16_t index, int16_t day) {

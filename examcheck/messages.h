@@ -1,19 +1,12 @@
-// The lines the checker writes. Each one first takes any pending I/O status:
-// a fault left by a read whose status is not wanted would silence the line.
+// The program's own message texts, as bytes of the console's code page:
+// 0x84 a-umlaut, 0xE4 o-tilde. Literals are split after each escape so that
+// a following letter is never taken as a hex digit. The texts every checker
+// shares are in judging.h.
 #pragma once
-#include <cstdint>
-#include "text.h"
 
-extern const char* const impossible_answer; // "EI SAA"
-
-void write_usage();
-void write_open_fault();
-void write_read_fault();
-void write_unknown_subject(const Text& line);
-void write_repeated_exam(const Text& name);
-void write_line_extra(int32_t line_number);
-void write_unknown_exam_day(int16_t day, const Text& name);
-void write_short_study_time(const Text& name);
-void write_wrong_answer(const Text& line);
-void write_file_extra();
-void write_accepted();
+inline constexpr char usage_roles[] = " sisendfail n\x84" "idisfail v\x84" "ljundfail";
+inline constexpr char unknown_subject[] = "Tundmatu aine ";
+inline constexpr char repeated_exam[] = "Korduv eksam aines ";
+inline constexpr char unknown_exam_day_start[] = "Tundmatu eksamip\x84" "ev ";
+inline constexpr char unknown_exam_day_end[] = " aines ";
+inline constexpr char short_study_time[] = "Ebapiisav \xE4" "ppimise aeg aines ";

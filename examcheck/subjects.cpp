@@ -1,5 +1,5 @@
 #include "subjects.h"
 
 int16_t subject_count;
-Subject subjects[MAX_SUBJECTS + 1];
+Subject subjects[max_subjects + 1];
 bool solvable;

@@ -1,30 +1,17 @@
-#include "checkrt.h"
 #include "fast_passes.h"
+#include "judging.h"
 #include "messages.h"
 #include "path_data.h"
-#include "phases.h"
+#include "steps.h"
 
 void check_path() {
     const int16_t repeated = fast_repeat_pass();
-    if (repeated != 0) {
-        write_text(repeated_point);
-        write_int(path[repeated]);
-        end_line();
-        stop_program(1);
-    }
+    if (repeated != 0) reject(repeated_point, path[repeated]);
     const EdgePair pair = fast_crossing_pass();
     if (pair.first != 0) {
+        // Each edge by the points at its two ends.
         const int n = point_count;
-        write_text(crossing_start);
-        write_int(path[pair.first]);
-        write_char('-');
-        write_int(path[pair.first + 1]);
-        write_text(crossing_between);
-        write_int(path[pair.second]);
-        write_char('-');
-        write_int(path[edge_end(pair.second, n)]);
-        write_text(crossing_end);
-        end_line();
-        stop_program(1);
+        reject(crossing_start, path[pair.first], '-', path[edge_end(pair.first, n)], crossing_between,
+               path[pair.second], '-', path[edge_end(pair.second, n)], crossing_end);
     }
 }

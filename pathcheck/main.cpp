@@ -1,20 +1,14 @@
+// Checks a contestant's closed path through the task's points.
 #include "checkrt.h"
+#include "judging.h"
 #include "messages.h"
-#include "phases.h"
+#include "steps.h"
 
 int main(int argc, char** argv) {
     start_program(argc, argv);
-    if (arg_count() != 2) {
-        write_text(usage_start);
-        write_text(arg(0));
-        write_text(usage_roles);
-        end_line();
-        stop_program(1);
-    }
+    require_arg_count(argument_count, usage_roles);
     read_points();
     read_path();
     check_path();
-    write_text(accepted);
-    end_line();
-    stop_program(0);
+    accept_answer();
 }

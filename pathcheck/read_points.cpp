@@ -1,12 +1,12 @@
 #include "checkrt.h"
 #include "path_data.h"
-#include "phases.h"
+#include "steps.h"
 
 // The jury's file is trusted: the first fault ends the program with the
 // runtime-error report. Each number keeps its low 16 bits.
 void read_points() {
     TextInput input;
-    open_input(input, arg(1));
+    open_input(input, arg(input_argument));
     require_io_ok();
     point_count = static_cast<int16_t>(read_int(input));
     skip_line(input);

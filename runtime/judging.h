@@ -1,0 +1,96 @@
+// What every checker says and how it ends: the usage line, the contestant's
+// file and its faults, warnings, rejections and "Korras".
+//
+// Every message line first takes the pending I/O status, since a write does
+// nothing while one is pending: a fault left by a read whose status is not
+// wanted would silence the line. A rejection then stops the program with
+// exit code 1; a warning takes the status again after itself, so that a
+// warning that standard output did not take is not found by the next read as
+// a fault of the contestant's file.
+#pragma once
+#include <cstdint>
+
+#include "io_status.h"
+#include "output.h"
+#include "text.h"
+#include "text_input.h"
+
+// The answer of a task that has no solution, for the model answer and the
+// contestant alike.
+inline constexpr char impossible_answer[] = "EI SAA";
+
+// The warning of more than blanks after the answer, in the console's code
+// page (0x81 u-umlaut, 0xE4 o-tilde).
+inline constexpr char extra_at_end[] = "Liigsed s\x81" "mbolid faili l\xE4" "pus";
+
+// The pieces of a message line: texts, numbers in plain decimal, single bytes.
+inline void write_piece(const char* text) { write_text(text); }
+inline void write_piece(const Text& text) { write_text(text); }
+inline void write_piece(int32_t number) { write_int(number); }
+inline void write_piece(char byte) { write_char(static_cast<uint8_t>(byte)); }
+
+// Takes the pending status, so that the line that follows is written.
+void start_message();
+
+// Ends a rejection's line and stops with exit code 1.
+[[noreturn]] void end_rejection();
+
+// Ends a warning's line and takes the status it may have left.
+void end_warning();
+
+// Writes the pieces as one line and stops with exit code 1. Out of line and
+// cold, since it runs at most once, from inside the checkers' loops; the
+// pieces come by value, so that no value of such a loop must be kept in
+// memory for it.
+template <typename... Pieces>
+[[noreturn, gnu::noinline, gnu::cold]] void reject(Pieces... pieces) {
+    start_message();
+    (write_piece(pieces), ...);
+    end_rejection();
+}
+
+// Writes the pieces as one line; the check goes on.
+template <typename... Pieces>
+[[gnu::noinline, gnu::cold]] void warn(Pieces... pieces) {
+    start_message();
+    (write_piece(pieces), ...);
+    end_warning();
+}
+
+// The warning of more than blanks after the last item of a line, with the
+// line's number. The check goes on.
+void warn_extra_on_line(int32_t line_number);
+
+// Writes "Korras" and ends with exit code 0.
+[[noreturn]] void accept_answer();
+
+// Unless the program has `count` arguments: "Kasutamine: ", the program's
+// own path, `roles` (the files it takes), and exit code 1.
+void require_arg_count(int count, const char* roles);
+
+// Opens the contestant's file, named by argument `argument`. When it cannot
+// be opened: "Viga faili " + its name + " avamisel", and exit code 1.
+void open_answer(TextInput& file, int argument);
+
+// "Viga faili " + the name in argument `argument` + " lugemisel", and exit
+// code 1.
+[[noreturn]] void reject_read_fault(int argument);
+
+// Takes the status of the contestant's file's reads; a fault rejects the
+// answer as one that could not be read.
+inline void require_read_ok(int argument) {
+    if (take_io_status() != 0) reject_read_fault(argument);
+}
+
+// After the whole answer: warns with extra_at_end when anything but blanks
+// and line ends follows, then closes the file. The status
+// of that last look is not a fault of the answer, which is judged by now.
+void check_answer_end(TextInput& file);
+
+// Reads the first line of the model answer, named by argument `argument`, in
+// strict mode: true unless it is exactly "EI SAA".
+bool read_solvable(int argument);
+
+// Rejects the contestant's line unless it is exactly "EI SAA": "Vale vastus "
+// + the line + ", peaks olema " + "EI SAA".
+void require_impossible_answer(const Text& line);
