@@ -18,6 +18,11 @@ extern "C" {
 // takes the argument vector where the platform hands one over.
 void platform_start(int argc, char** argv);
 
+// A program whose standard output is UTF-8 already (a grading system's
+// front end) says so: the kit's own text is otherwise shown as UTF-8 on a
+// terminal that reads it, where the platform's console does not do that.
+void platform_output_is_utf8();
+
 PlatformHandle platform_standard_input();
 PlatformHandle platform_standard_output();
 PlatformHandle platform_standard_error();

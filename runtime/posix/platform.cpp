@@ -17,11 +17,15 @@
 
 #include "compact_spill.h"
 #include "read_ahead.h"
+#include "terminal_text.h"
 
 namespace {
 
 int saved_argc;
 char** saved_argv;
+// Standard output is a terminal that shows UTF-8: the kit's text is
+// converted on the way there.
+bool output_as_utf8;
 
 // Native failures in the kit's numbering. Codes above 255 are avoided, so
 // that every one of them reaches a caller whole as an exit code.
@@ -153,7 +157,10 @@ void platform_start(int argc, char** argv) {
     struct stat info;
     if (fstat(STDIN_FILENO, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)))
         read_ahead_attach(STDIN_FILENO, false);
+    output_as_utf8 = is_utf8_terminal(STDOUT_FILENO);
 }
+
+void platform_output_is_utf8() { output_as_utf8 = false; }
 
 PlatformHandle platform_standard_input() { return STDIN_FILENO; }
 PlatformHandle platform_standard_output() { return STDOUT_FILENO; }
@@ -236,8 +243,35 @@ uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* go
     return 0;
 }
 
+namespace {
+
+// Writes the UTF-8 form of the first bytes that fit a small buffer. A short
+// write goes on until the buffer is out, so that no character is left cut
+// short; only a failure can end it early, and then the bytes already shown
+// count as accepted, a cut character included, so that none is sent twice.
+uint16_t write_converted(int fd, const uint8_t* bytes, int size, int* accepted) {
+    uint8_t out[256];
+    int taken = 0;
+    const int length = terminal_text_convert(bytes, size, out, sizeof out, &taken);
+    int done = 0;
+    while (done < length) {
+        ssize_t n = write(fd, out + done, static_cast<size_t>(length - done));
+        if (n < 0 && (errno == EINTR || waited_for(fd, errno, POLLOUT))) continue;
+        if (n <= 0) {
+            if (done == 0) return n < 0 ? code_of(errno) : 0;
+            break;
+        }
+        done += static_cast<int>(n);
+    }
+    *accepted = done == length ? taken : terminal_text_taken(bytes, done);
+    return 0;
+}
+
+} // namespace
+
 uint16_t platform_write(PlatformHandle handle, const uint8_t* bytes, int size, int* accepted) {
     *accepted = 0;
+    if (output_as_utf8 && handle == STDOUT_FILENO) return write_converted(STDOUT_FILENO, bytes, size, accepted);
     ssize_t n;
     const int fd = static_cast<int>(handle);
     do {

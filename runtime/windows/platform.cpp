@@ -41,6 +41,9 @@ void platform_start(int, char**) {
     argument_count = split_command_line(command_line, -1, nullptr) - 1;
 }
 
+// The console shows code page 850 itself; nothing is converted here.
+void platform_output_is_utf8() {}
+
 PlatformHandle platform_standard_input() { return reinterpret_cast<PlatformHandle>(standard_input_handle); }
 PlatformHandle platform_standard_output() { return reinterpret_cast<PlatformHandle>(standard_output_handle); }
 PlatformHandle platform_standard_error() { return reinterpret_cast<PlatformHandle>(standard_error_handle); }
