@@ -24,8 +24,10 @@ namespace {
 int saved_argc;
 char** saved_argv;
 // Standard output is a terminal that shows UTF-8: the kit's text is
-// converted on the way there.
+// converted on the way there. Not where the program says that its output
+// is UTF-8 already; that holds across a later start of the kit's runtime.
 bool output_as_utf8;
+bool output_is_utf8;
 
 // Native failures in the kit's numbering. Codes above 255 are avoided, so
 // that every one of them reaches a caller whole as an exit code.
@@ -157,10 +159,13 @@ void platform_start(int argc, char** argv) {
     struct stat info;
     if (fstat(STDIN_FILENO, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)))
         read_ahead_attach(STDIN_FILENO, false);
-    output_as_utf8 = is_utf8_terminal(STDOUT_FILENO);
+    output_as_utf8 = !output_is_utf8 && is_utf8_terminal(STDOUT_FILENO);
 }
 
-void platform_output_is_utf8() { output_as_utf8 = false; }
+void platform_output_is_utf8() {
+    output_is_utf8 = true;
+    output_as_utf8 = false;
+}
 
 PlatformHandle platform_standard_input() { return STDIN_FILENO; }
 PlatformHandle platform_standard_output() { return STDOUT_FILENO; }

@@ -3,7 +3,10 @@
 UTF-8 letters; on any other terminal, and in a pipe, as the code-page-850
 bytes they are.
 
-Usage: terminal_text_tty.py PATHCHECK SPEEDTEST
+A grading system's front end writes UTF-8 itself: a terminal gets its bytes
+unchanged, not converted a second time.
+
+Usage: terminal_text_tty.py PATHCHECK SPEEDTEST EJUDGE_PATHCHECK
 """
 
 import os
@@ -35,6 +38,8 @@ CASES = [
     ("LANG UTF-8 into a pipe", "pathcheck", {"LANG": "et_EE.UTF-8"}, "pipe", CROSSING),
     ("speedtest's prompt, LANG UTF-8", "speedtest", {"LANG": "C.UTF-8"}, "pty", utf8(PROMPT)),
     ("speedtest's prompt, LANG C", "speedtest", {"LANG": "C"}, "pty", PROMPT),
+    ("a front end's UTF-8 on a UTF-8 terminal", "ejudge", {"LANG": "C.UTF-8"}, "pty",
+     utf8(CROSSING).replace(b"\r\n", b"\n")),
 ]
 
 
@@ -90,7 +95,7 @@ def run_on_pty(command, env, expected, cwd):
 
 
 def main():
-    programs = {"pathcheck": os.path.abspath(sys.argv[1]), "speedtest": os.path.abspath(sys.argv[2])}
+    programs = dict(zip(["pathcheck", "speedtest", "ejudge"], map(os.path.abspath, sys.argv[1:4])))
     failed = 0
     with tempfile.TemporaryDirectory() as folder:
         with open(os.path.join(folder, "in"), "wb") as f:
@@ -98,7 +103,7 @@ def main():
         with open(os.path.join(folder, "out"), "wb") as f:
             f.write(b"1 2 3")
         for title, program, locale, output, expected in CASES:
-            command = [programs[program]] + (["in", "out"] if program == "pathcheck" else [])
+            command = [programs[program]] + (["in", "out"] if program != "speedtest" else [])
             env = environment(locale)
             if output == "pty":
                 ok, got = run_on_pty(command, env, expected, folder)
