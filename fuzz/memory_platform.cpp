@@ -66,6 +66,7 @@ void install_fault_handler() {}
 void remove_fault_handler() {}
 
 void platform_start(int, char**) {}
+void platform_output_is_utf8() {}
 PlatformHandle platform_standard_input() { return 0; }
 PlatformHandle platform_standard_output() { return 1; }
 bool platform_is_standard_handle(PlatformHandle handle) { return handle >= 0 && handle <= 2; }

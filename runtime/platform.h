@@ -18,8 +18,14 @@ extern "C" {
 // takes the argument vector where the platform hands one over.
 void platform_start(int argc, char** argv);
 
+// A program whose standard output is UTF-8 already (a grading system's
+// front end) says so: the kit's own text is otherwise shown as UTF-8 on a
+// terminal that reads it, where the platform's console does not do that.
+void platform_output_is_utf8();
+
 PlatformHandle platform_standard_input();
 PlatformHandle platform_standard_output();
+PlatformHandle platform_standard_error();
 bool platform_is_standard_handle(PlatformHandle handle);
 
 // The byte that separates directories in a file name.
@@ -28,6 +34,9 @@ uint8_t platform_directory_separator();
 // Opens an existing file for reading only; never creates one. A directory
 // is refused here with 5. Tells the kind of the opened handle as well.
 uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind* kind);
+// Creates a file for writing only, or empties the existing one: for the
+// message files that a grading system's wrapper leaves behind.
+uint16_t platform_create_write(const Text& name, PlatformHandle* handle);
 void platform_close(PlatformHandle handle);
 HandleKind platform_handle_kind(PlatformHandle handle);
 

@@ -20,7 +20,8 @@ import sys
 LAYERS = [
     ("base", ["text", "byte_classes", "code_page_850", "command_line", "fault_numbers",
               "fpu_settings", "x86_instruction"]),
-    ("platform", ["platform", "read_ahead", "compact_spill", "address_map", "call_walk"]),
+    ("platform", ["platform", "read_ahead", "compact_spill", "address_map", "call_walk",
+                  "terminal_text"]),
     ("host", ["host"]),
     ("status", ["io_status"]),
     ("input and output", ["text_input", "buffered_reads", "input_buffer", "read_int", "read_text",

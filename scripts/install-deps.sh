@@ -17,6 +17,7 @@ have x86_64-w64-mingw32-g++-posix || have x86_64-w64-mingw32-g++ || missing+=(mi
 have wine || missing+=(wine)
 have wine64 || [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
 have valgrind || missing+=(valgrind)
+have dpkg-shlibdeps || missing+=(dpkg-dev)
 have tmux || missing+=(tmux)
 have rsvg-convert || missing+=(librsvg2-bin)
 have afl-fuzz || missing+=(afl++)

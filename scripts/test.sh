@@ -4,7 +4,8 @@
 # and its runtime objects are checked for calls that go one way only),
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # Windows build under wine, and a short fuzzing pass with a replay of the
-# saved corpus.
+# saved corpus; last, the packages and the grading systems' upload forms
+# are built and their contents checked.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -40,3 +41,6 @@ python3 scripts/check_layers.py "$root/build-windows"
 
 step "a bounded fuzzing pass and a replay of the saved corpus"
 bash fuzz/run.sh 30
+
+step "the packages (.deb, .tar.gz) and the grading systems' upload forms"
+python3 tests/frontends/check_packages.py "$root/build-test-g++" "$root/build-windows"

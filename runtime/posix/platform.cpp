@@ -17,11 +17,17 @@
 
 #include "compact_spill.h"
 #include "read_ahead.h"
+#include "terminal_text.h"
 
 namespace {
 
 int saved_argc;
 char** saved_argv;
+// Standard output is a terminal that shows UTF-8: the kit's text is
+// converted on the way there. Not where the program says that its output
+// is UTF-8 already; that holds across a later start of the kit's runtime.
+bool output_as_utf8;
+bool output_is_utf8;
 
 // Native failures in the kit's numbering. Codes above 255 are avoided, so
 // that every one of them reaches a caller whole as an exit code.
@@ -153,10 +159,17 @@ void platform_start(int argc, char** argv) {
     struct stat info;
     if (fstat(STDIN_FILENO, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)))
         read_ahead_attach(STDIN_FILENO, false);
+    output_as_utf8 = !output_is_utf8 && is_utf8_terminal(STDOUT_FILENO);
+}
+
+void platform_output_is_utf8() {
+    output_is_utf8 = true;
+    output_as_utf8 = false;
 }
 
 PlatformHandle platform_standard_input() { return STDIN_FILENO; }
 PlatformHandle platform_standard_output() { return STDOUT_FILENO; }
+PlatformHandle platform_standard_error() { return STDERR_FILENO; }
 
 bool platform_is_standard_handle(PlatformHandle handle) {
     return handle == STDIN_FILENO || handle == STDOUT_FILENO || handle == STDERR_FILENO;
@@ -192,6 +205,21 @@ uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind
     return 0;
 }
 
+uint16_t platform_create_write(const Text& name, PlatformHandle* handle) {
+    char path[max_text_length + 1];
+    memcpy(path, name.bytes, name.length);
+    path[name.length] = 0;
+    *handle = no_handle;
+    if (name.length == 0 || memchr(path, 0, name.length) != nullptr) return 2;
+    int fd;
+    do {
+        fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return errno == ENOENT ? missing_code(path) : code_of(errno);
+    *handle = fd;
+    return 0;
+}
+
 void platform_close(PlatformHandle handle) {
     if (is_compact_spill(handle)) {
         compact_spill_close(handle);
@@ -220,8 +248,35 @@ uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* go
     return 0;
 }
 
+namespace {
+
+// Writes the UTF-8 form of the first bytes that fit a small buffer. A short
+// write goes on until the buffer is out, so that no character is left cut
+// short; only a failure can end it early, and then the bytes already shown
+// count as accepted, a cut character included, so that none is sent twice.
+uint16_t write_converted(int fd, const uint8_t* bytes, int size, int* accepted) {
+    uint8_t out[256];
+    int taken = 0;
+    const int length = terminal_text_convert(bytes, size, out, sizeof out, &taken);
+    int done = 0;
+    while (done < length) {
+        ssize_t n = write(fd, out + done, static_cast<size_t>(length - done));
+        if (n < 0 && (errno == EINTR || waited_for(fd, errno, POLLOUT))) continue;
+        if (n <= 0) {
+            if (done == 0) return n < 0 ? code_of(errno) : 0;
+            break;
+        }
+        done += static_cast<int>(n);
+    }
+    *accepted = done == length ? taken : terminal_text_taken(bytes, done);
+    return 0;
+}
+
+} // namespace
+
 uint16_t platform_write(PlatformHandle handle, const uint8_t* bytes, int size, int* accepted) {
     *accepted = 0;
+    if (output_as_utf8 && handle == STDOUT_FILENO) return write_converted(STDOUT_FILENO, bytes, size, accepted);
     ssize_t n;
     const int fd = static_cast<int>(handle);
     do {

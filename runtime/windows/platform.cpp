@@ -41,8 +41,12 @@ void platform_start(int, char**) {
     argument_count = split_command_line(command_line, -1, nullptr) - 1;
 }
 
+// The console shows code page 850 itself; nothing is converted here.
+void platform_output_is_utf8() {}
+
 PlatformHandle platform_standard_input() { return reinterpret_cast<PlatformHandle>(standard_input_handle); }
 PlatformHandle platform_standard_output() { return reinterpret_cast<PlatformHandle>(standard_output_handle); }
+PlatformHandle platform_standard_error() { return reinterpret_cast<PlatformHandle>(standard_error_handle); }
 
 bool platform_is_standard_handle(PlatformHandle handle) {
     HANDLE h = as_handle(handle);
@@ -64,6 +68,20 @@ uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind
     if (h == INVALID_HANDLE_VALUE) return last_error_code();
     *handle = reinterpret_cast<PlatformHandle>(h);
     *kind = platform_handle_kind(*handle);
+    return 0;
+}
+
+uint16_t platform_create_write(const Text& name, PlatformHandle* handle) {
+    char path[max_text_length + 1];
+    memcpy(path, name.bytes, name.length);
+    path[name.length] = 0;
+    *handle = no_handle;
+    if (name.length == 0 || memchr(path, 0, name.length) != nullptr) return 2;
+    // Readers may look at the file while it is written; nobody else writes.
+    HANDLE h = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    if (h == INVALID_HANDLE_VALUE) return last_error_code();
+    *handle = reinterpret_cast<PlatformHandle>(h);
     return 0;
 }
 

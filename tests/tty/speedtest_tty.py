@@ -40,8 +40,11 @@ def read_until(master, screen, wanted, deadline, seen=None):
 def one_run(program):
     """Returns True when "Testin... " was seen alone on the screen."""
     master, slave = os.openpty()
+    # The bytes as the program writes them: no locale that would make it
+    # show them as UTF-8 letters.
+    env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_CTYPE", "LANG")}
     child = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=subprocess.PIPE,
-                             start_new_session=True)
+                             env=env, start_new_session=True)
     os.close(slave)
     screen = bytearray()
     alone = []

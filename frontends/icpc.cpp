@@ -1,0 +1,98 @@
+// The ICPC problem package format (DOMjudge, Kattis problemtools):
+//   run input_file answer_file feedback_dir/ [extra arguments] < contestant's output
+// Exit 42 accepted, 43 rejected, any other code a fault of the judging.
+// Every line the checker writes goes to feedback_dir/judgemessage.txt as
+// UTF-8 with LF; nothing goes to standard output. The extra argument
+// "teammessage" asks for the verdict line in feedback_dir/teammessage.txt
+// as well; other extra arguments are the system's and are passed over.
+#include "front_end.h"
+#include "platform.h"
+
+namespace {
+
+constexpr int accepted_code = 42;
+constexpr int rejected_code = 43;
+
+bool arguments_taken;
+
+// feedback_dir + file; false when the name would be too long.
+bool feedback_file_name(const char* file, Text* name) {
+    Text folder = system_arg(3);
+    *name = folder;
+    uint8_t last = folder.length > 0 ? folder.bytes[folder.length - 1] : 0;
+    bool separated = last == '/' || last == platform_directory_separator();
+    int length = folder.length + (separated ? 0 : 1);
+    for (int i = 0; file[i] != 0; ++i) ++length;
+    if (folder.length == 0 || length > max_text_length) return false;
+    if (!separated) name->bytes[name->length++] = platform_directory_separator();
+    for (int i = 0; file[i] != 0; ++i) name->bytes[name->length++] = static_cast<uint8_t>(file[i]);
+    return true;
+}
+
+bool team_message_asked() {
+    for (int i = 4; i <= system_arg_count(); ++i)
+        if (same_text(system_arg(i), text_from("teammessage"))) return true;
+    return false;
+}
+
+// Writes the whole output, or its verdict line only, into a file of the
+// feedback folder; 0, or the code of the fault. *name is the file's name.
+uint16_t write_feedback(const char* file, bool verdict_only, Text* name) {
+    if (!feedback_file_name(file, name)) return 3;
+    PlatformHandle handle = no_handle;
+    uint16_t status = platform_create_write(*name, &handle);
+    if (status != 0) return status;
+    static Sink sink;
+    sink_start(&sink, handle);
+    if (verdict_only) {
+        int position = last_line_start();
+        Line line;
+        if (next_line(&position, &line)) sink_line(&sink, line, Charset::utf8);
+    } else {
+        put_all_lines(&sink, Charset::utf8);
+    }
+    status = sink_finish(&sink);
+    platform_close(handle);
+    return status;
+}
+
+} // namespace
+
+void start_front_end() {
+    if (system_arg_count() < 3) refuse_arguments(" sisendfail n\x84" "idisfail tagasisidekaust/ < v\x84" "ljundfail");
+    arguments_taken = true;
+    // The checker reads the contestant's output by this name. When it does
+    // not open (standard input closed or no file, no /proc), the system is
+    // at fault, not the contestant: the run must not end as a rejection.
+    Text output = text_from("/dev/stdin");
+    PlatformHandle handle = no_handle;
+    HandleKind kind;
+    uint16_t status = platform_open_read(output, &handle, &kind);
+    if (status != 0) refuse_file(output, status);
+    platform_close(handle);
+    run_checker(system_arg(1), system_arg(2), output);
+}
+
+void finish_front_end(Outcome outcome, uint16_t kit_code) {
+    uint8_t exit_code = outcome == Outcome::accepted   ? accepted_code
+                        : outcome == Outcome::rejected ? rejected_code
+                                                       : fault_exit_code(kit_code, accepted_code, rejected_code);
+    if (!arguments_taken) {
+        // No feedback folder to write to: the judging's own log gets the line.
+        static Sink sink;
+        sink_start(&sink, platform_standard_error());
+        put_all_lines(&sink, Charset::utf8);
+        sink_finish(&sink);
+        platform_exit(exit_code);
+    }
+    Text name;
+    uint16_t status = write_feedback("judgemessage.txt", false, &name);
+    if (status == 0 && outcome != Outcome::fault && team_message_asked())
+        status = write_feedback("teammessage.txt", true, &name);
+    if (status != 0) {
+        // A verdict that the jury cannot read is no verdict.
+        report_unwritten(name);
+        platform_exit(fault_exit_code(status, accepted_code, rejected_code));
+    }
+    platform_exit(exit_code);
+}

@@ -1,0 +1,91 @@
+#include "message_sink.h"
+
+#include <cstring>
+
+#include "code_page_850.h"
+#include "io_status.h"
+
+namespace {
+
+bool takes(uint16_t point, Charset charset) {
+    switch (charset) {
+    case Charset::utf8: return true;
+    case Charset::xml: return point >= 0x20 || point == '\t';
+    case Charset::cms: return point >= 0x20 && !(point >= 0x7F && point <= 0xBF);
+    }
+    return false;
+}
+
+const char* xml_escape(uint16_t point) {
+    switch (point) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    case '\'': return "&apos;";
+    default: return nullptr;
+    }
+}
+
+void hand_over(Sink* sink) {
+    int done = 0;
+    while (done < sink->used && sink->status == 0) {
+        int accepted = 0;
+        uint16_t code = platform_write(sink->handle, sink->buffer + done, sink->used - done, &accepted);
+        if (code != 0) sink->status = code;
+        else if (accepted <= 0) sink->status = status_write_failed;
+        done += accepted;
+    }
+    sink->used = 0;
+}
+
+void put(Sink* sink, const uint8_t* bytes, int size) {
+    if (sink->used + size > static_cast<int>(sizeof sink->buffer)) hand_over(sink);
+    memcpy(sink->buffer + sink->used, bytes, static_cast<size_t>(size));
+    sink->used += size;
+}
+
+} // namespace
+
+void sink_start(Sink* sink, PlatformHandle handle) {
+    sink->handle = handle;
+    sink->status = 0;
+    sink->used = 0;
+}
+
+void sink_bytes(Sink* sink, const uint8_t* bytes, int size, Charset charset) {
+    static const uint8_t replacement[3] = {0xEF, 0xBF, 0xBD};
+    for (int i = 0; i < size; ++i) {
+        uint16_t point = code_page_850[bytes[i]];
+        if (!takes(point, charset)) {
+            put(sink, replacement, 3);
+            continue;
+        }
+        const char* escape = charset == Charset::xml ? xml_escape(point) : nullptr;
+        if (escape != nullptr) {
+            put(sink, reinterpret_cast<const uint8_t*>(escape), static_cast<int>(strlen(escape)));
+            continue;
+        }
+        uint8_t utf8[3];
+        put(sink, utf8, utf8_of_code_page_850(bytes[i], utf8));
+    }
+}
+
+void sink_text(Sink* sink, const char* text, Charset charset) {
+    sink_bytes(sink, reinterpret_cast<const uint8_t*>(text), static_cast<int>(strlen(text)), charset);
+}
+
+void sink_line(Sink* sink, const Line& line, Charset charset) {
+    sink_bytes(sink, line.bytes, line.length, charset);
+    sink_end_line(sink);
+}
+
+void sink_end_line(Sink* sink) {
+    static const uint8_t line_end = '\n';
+    put(sink, &line_end, 1);
+}
+
+uint16_t sink_finish(Sink* sink) {
+    hand_over(sink);
+    return sink->status;
+}

@@ -1,0 +1,86 @@
+// Runs the checker with its output captured, and tells its outcome from
+// the way it ended.
+#include <cstring>
+
+#include "arguments.h"
+#include "front_end.h"
+#include "host.h"
+#include "output.h"
+
+namespace {
+
+Text kit_arguments[3];
+int saved_argc;
+char** saved_argv;
+
+uint16_t capture_write(const uint8_t* bytes, int size, int* accepted) {
+    capture_bytes(bytes, size);
+    *accepted = size;
+    return 0;
+}
+
+// Whether the output holds a runtime-error report: no line of a verdict
+// starts the way the report does.
+bool report_written() {
+    static const char start[] = "Runtime error ";
+    const int length = static_cast<int>(sizeof start - 1);
+    int position = 0;
+    Line line;
+    while (next_line(&position, &line))
+        if (line.length >= length && memcmp(line.bytes, start, length) == 0) return true;
+    return false;
+}
+
+// Reached by every end of the checker, the fault handler's included.
+[[noreturn]] void capture_end(uint16_t exit_code) {
+    // A fault while the messages are written ends as the kit's programs end.
+    host_take_over(nullptr);
+    settle_capture();
+    // Exit code 1 is a rejection, unless it is the number of a runtime
+    // error (an error code that a platform passes on).
+    Outcome outcome = exit_code == 0                        ? Outcome::accepted
+                      : exit_code == 1 && !report_written() ? Outcome::rejected
+                                                            : Outcome::fault;
+    finish_front_end(outcome, exit_code);
+}
+
+const Host capture_host = {capture_write, capture_end, false};
+
+} // namespace
+
+void keep_program_arguments(int argc, char** argv) {
+    saved_argc = argc;
+    saved_argv = argv;
+}
+
+void run_checker(const Text& input, const Text& model, const Text& output) {
+    kit_arguments[0] = input;
+    kit_arguments[1] = kit_file_count == 3 ? model : output;
+    kit_arguments[2] = output;
+    supply_arguments(kit_file_count, kit_arguments);
+    host_take_over(&capture_host);
+    kit_main(saved_argc, saved_argv);
+    // The checkers end through stop_program; a plain return is the normal end.
+    capture_end(0);
+}
+
+namespace {
+
+// One line of the front end's own, in the checker's code page, then the end
+// as a fault.
+[[noreturn]] void refuse(const char* start, const Text& middle, const char* tail, uint16_t code) {
+    host_take_over(&capture_host);
+    write_text(start);
+    write_text(middle);
+    write_text(tail);
+    end_line();
+    host_take_over(nullptr);
+    settle_capture();
+    finish_front_end(Outcome::fault, code);
+}
+
+} // namespace
+
+void refuse_arguments(const char* roles) { refuse("Kasutamine: ", arg(0), roles, 1); }
+
+void refuse_file(const Text& name, uint16_t status) { refuse("Viga faili ", name, " avamisel", status); }

@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Builds the packages and the upload forms of a build folder and checks
+what each holds: the .deb (its files where Debian's policy puts them, the
+dependencies that dpkg-shlibdeps finds, front ends that need no shared
+library), the
+.tar.gz, and every system's upload zip (the checker under the name the
+system runs, executable). Then runs one front end taken from the .deb alone
+in an empty folder, as a sandbox does.
+
+With a second folder, a Windows build, its .zip of the .exe files is made
+and checked as well.
+
+Usage: check_packages.py BUILD_DIR [WINDOWS_BUILD_DIR]
+"""
+
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tarfile
+import tempfile
+import zipfile
+
+PROGRAMS = ["pathcheck", "examcheck", "cellcheck", "speedtest", "checkview"]
+FORMS = {  # system: [(zip tail, path of the checker inside)]
+    "icpc": [("domjudge", "run"), ("problem-package", "output_validator/run")],
+    "cms": [("cms", "checker")],
+    "testlib": [("testlib", "check")],
+    "ejudge": [("ejudge", "check")],
+}
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL " + message)
+
+
+def cache_list(build, name):
+    with open(os.path.join(build, "CMakeCache.txt")) as f:
+        for line in f:
+            if line.startswith(name + ":"):
+                value = line.split("=", 1)[1].strip()
+                return value.split(";") if value else []
+    return []
+
+
+def run(command, **options):
+    return subprocess.run(command, check=True, capture_output=True, **options)
+
+
+def expected_files(systems, checkers):
+    files = {f"usr/bin/{p}" for p in PROGRAMS}
+    files |= {f"usr/share/man/man1/{p}.1.gz" for p in PROGRAMS}
+    files |= {f"usr/lib/checkkit/{s}/{c}" for s in systems for c in checkers}
+    return files
+
+
+def check_windows_zip(build):
+    systems = cache_list(build, "CHECKKIT_FRONT_END_SYSTEMS")
+    checkers = cache_list(build, "CHECKKIT_FRONT_END_CHECKERS")
+    check(systems == ["cms", "testlib", "ejudge"], f"Windows front ends of the systems {systems}")
+    out = os.path.join(build, "packages")
+    shutil.rmtree(out, ignore_errors=True)
+    run(["cmake", "--build", build, "--target", "all"])
+    run(["cpack", "-G", "ZIP", "-B", out], cwd=build)
+    (path,) = glob.glob(os.path.join(out, "*.zip"))
+    with zipfile.ZipFile(path) as z:
+        names = [n for n in z.namelist() if not n.endswith("/")]
+    print("\n".join(names))
+    tops = {n.split("/", 1)[0] for n in names}
+    check(len(tops) == 1, f"the Windows .zip has the top folders {tops}")
+    exes = {n.split("/", 1)[1] for n in names if n.endswith(".exe")}
+    want = {f"bin/{p}.exe" for p in PROGRAMS} | {f"lib/checkkit/{s}/{c}.exe" for s in systems for c in checkers}
+    check(exes == want, f"the Windows .zip holds {sorted(exes ^ want)} beyond or short of what it should")
+
+
+def main():
+    build = os.path.abspath(sys.argv[1])
+    systems = cache_list(build, "CHECKKIT_FRONT_END_SYSTEMS")
+    checkers = cache_list(build, "CHECKKIT_FRONT_END_CHECKERS")
+    check(systems == ["icpc", "cms", "testlib", "ejudge"], f"front ends of the systems {systems}")
+    check("pathcheck" in checkers, f"front ends of the checkers {checkers}")
+    out = os.path.join(build, "packages")
+    shutil.rmtree(out, ignore_errors=True)
+    run(["cmake", "--build", build, "--target", "all", "upload_forms"])
+    run(["cpack", "-G", "DEB;TGZ", "-B", out], cwd=build)
+    want = expected_files(systems, checkers)
+
+    # The .deb: exactly these files, the dependencies computed.
+    (deb,) = glob.glob(os.path.join(out, "*.deb"))
+    listing = run(["dpkg-deb", "-c", deb]).stdout.decode()
+    print(listing)
+    entries = [line.split()[-1] for line in listing.splitlines()]
+    files = {e[2:] for e in entries if not e.endswith("/")}
+    check(files == want, f".deb holds {sorted(files ^ want)} beyond or short of what it should")
+    fields = run(["dpkg-deb", "-f", deb, "Package", "Version", "Architecture", "Depends"]).stdout.decode()
+    print(fields)
+    root = tempfile.mkdtemp(prefix="deb-")
+    try:
+        run(["dpkg-deb", "-x", deb, root])
+        dynamic = []
+        for name in files:
+            if name.startswith("usr/bin/") or name.startswith("usr/lib/checkkit/"):
+                headers = run(["readelf", "-l", os.path.join(root, name)]).stdout
+                if b"INTERP" in headers:
+                    dynamic.append(name)
+        check(not [n for n in dynamic if n.startswith("usr/lib/checkkit/")],
+              f"front ends that need a dynamic loader: {dynamic}")
+        # The dependencies are dpkg-shlibdeps' findings: the C library for
+        # a program linked dynamically, nothing when every one is static.
+        depends = re.search(r"^Depends: (.*)$", fields, re.M)
+        if dynamic:
+            check(depends and re.search(r"libc6 \(>= [0-9.]+\)", depends.group(1)),
+                  f"{dynamic} are linked dynamically, but the .deb's dependencies say {depends}")
+        else:
+            check(depends is None, f"every program is static, but the .deb depends on {depends and depends.group(1)}")
+            if name.endswith(".gz"):
+                page = run(["gzip", "-dc", os.path.join(root, name)]).stdout
+                check(page.startswith(b".TH "), f"{name} is no manual page")
+        # A front end alone in a folder with the task's files, as CMS runs it.
+        sandbox = tempfile.mkdtemp(prefix="sandbox-")
+        try:
+            shutil.copy2(os.path.join(root, "usr/lib/checkkit/cms/pathcheck"), os.path.join(sandbox, "checker"))
+            for name, data in (("input", b"1\r\n0 0\r\n"), ("correct", b"1\r\n"), ("output", b"1\r\n")):
+                with open(os.path.join(sandbox, name), "wb") as f:
+                    f.write(data)
+            done = subprocess.run(["./checker", "input", "correct", "output"], cwd=sandbox, capture_output=True,
+                                  env={})
+            check((done.returncode, done.stdout, done.stderr) == (0, b"1.0\n", b"Korras\n"),
+                  f"the packaged cms/pathcheck gave {done.returncode} {done.stdout!r} {done.stderr!r}")
+        finally:
+            shutil.rmtree(sandbox)
+    finally:
+        shutil.rmtree(root)
+
+    # The .tar.gz: the same files under one top folder.
+    (tgz,) = glob.glob(os.path.join(out, "*.tar.gz"))
+    with tarfile.open(tgz) as tar:
+        names = [m.name for m in tar.getmembers() if m.isfile()]
+    print("\n".join(names))
+    tops = {n.split("/", 1)[0] for n in names}
+    check(len(tops) == 1, f".tar.gz has the top folders {tops}")
+    inner = {n.split("/", 1)[1] for n in names}
+    want_tgz = {w[4:] for w in want}
+    check(inner == want_tgz, f".tar.gz holds {sorted(inner ^ want_tgz)} beyond or short of what it should")
+
+    # The upload forms.
+    for system in systems:
+        for checker in checkers:
+            for tail, path in FORMS[system]:
+                zip_path = os.path.join(build, "upload", system, f"{checker}-{tail}.zip")
+                if not os.path.exists(zip_path):
+                    check(False, f"no {zip_path}")
+                    continue
+                with zipfile.ZipFile(zip_path) as z:
+                    members = {i.filename: i for i in z.infolist() if not i.filename.endswith("/")}
+                    print(f"{system}/{checker}-{tail}.zip: {sorted(members)}")
+                    check(list(members) == [path], f"{zip_path} holds {sorted(members)}, not {path}")
+                    if path in members:
+                        mode = members[path].external_attr >> 16
+                        check(mode & 0o111 == 0o111, f"{path} in {zip_path} is not executable")
+                        built = os.path.join(build, "bin", system, checker)
+                        with open(built, "rb") as f:
+                            check(z.read(path) == f.read(), f"{path} in {zip_path} is not bin/{system}/{checker}")
+    if len(sys.argv) > 2:
+        check_windows_zip(os.path.abspath(sys.argv[2]))
+    print(f"{len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
