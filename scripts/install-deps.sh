@@ -18,9 +18,7 @@ have wine || missing+=(wine)
 have wine64 || [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
 have valgrind || missing+=(valgrind)
 have dpkg-shlibdeps || missing+=(dpkg-dev)
-have tmux || missing+=(tmux)
 have rsvg-convert || missing+=(librsvg2-bin)
-have afl-fuzz || missing+=(afl++)
 
 install() {
   [ $# -gt 0 ] || return 0
