@@ -35,25 +35,12 @@ def runnable(case, checker, platform="posix"):
     return None
 
 
-def make_files(case, work):
-    for kind, name, value in case.files:
-        path = os.path.join(work, name)
-        if kind == "file":
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as f:
-                f.write(value)
-        elif kind == "dir":
-            os.makedirs(path, exist_ok=True)
-        elif kind == "chmod":
-            os.chmod(path, value)
-
-
 def run_both(bin_dir, checker, case, wrapper=(), suffix=""):
     """(checker's stdout, its exit code, checkview's stdout, its exit code);
     `wrapper` starts a program (wine), `suffix` ends its file name."""
     work = tempfile.mkdtemp(prefix="checkview-")
     try:
-        make_files(case, work)
+        runner.make_files(case.files, work)
         results = []
         programs = ([os.path.join(bin_dir, checker + suffix)], [os.path.join(bin_dir, "checkview" + suffix), checker])
         for command in programs:

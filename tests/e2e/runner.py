@@ -127,59 +127,86 @@ class Case:
         self.hold = None
 
 
+def table_lines(path):
+    """Yields (where, number, key, words, rest) for each line of a table that
+    is not blank or a comment, continued lines joined: `key` is the text
+    before the first colon, `words` that split into its first word and the
+    remainder, `rest` the text after the colon."""
+    with open(path, encoding="latin-1") as f:
+        raw = f.read().split("\n")
+    k = 0
+    while k < len(raw):
+        text, number = raw[k], k + 1
+        while text.endswith("\\") and not text.endswith("\\\\") and k + 1 < len(raw):
+            k += 1
+            text = text[:-1] + raw[k].lstrip()
+        k += 1
+        stripped = text.strip()
+        if not stripped or stripped.startswith("#"):
+            continue
+        key, _, rest = stripped.partition(":")
+        key, rest = key.strip(), rest.strip()
+        yield f"{path}:{number}", number, key, key.split(None, 1), rest
+
+
+def file_entry(words, rest, where, kinds=("file", "fifo", "dir", "chmod")):
+    """The (kind, name, bytes or mode) of a line that makes a file, a FIFO or
+    a directory or sets permission bits, when its kind is among `kinds`;
+    else None."""
+    if words[0] not in kinds:
+        return None
+    if words[0] in ("file", "fifo"):
+        return (words[0], words[1], parse_value(rest, where))
+    if words[0] == "dir":
+        return ("dir", words[1], None) if not rest else None
+    return ("chmod", words[1], int(rest, 8))
+
+
+def make_files(files, work):
+    """Makes a case's files inside folder `work`, in order; returns the
+    started threads that feed its FIFOs."""
+    writers = []
+    for kind, name, value in files:
+        path = os.path.join(work, name)
+        if kind == "file":
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(value)
+        elif kind == "dir":
+            os.makedirs(path, exist_ok=True)
+        elif kind == "chmod":
+            os.chmod(path, value)
+        elif kind == "fifo":
+            os.mkfifo(path)
+            writers.append(threading.Thread(target=feed_fifo, args=(path, value), daemon=True))
+    for w in writers:
+        w.start()
+    return writers
+
+
 def read_table(path):
     cases = []
     default_program = None
     default_files = []
     current = None
-    with open(path, encoding="latin-1") as f:
-        raw = f.read().split("\n")
-    lines = []
-    k = 0
-    while k < len(raw):
-        text = raw[k]
-        number = k + 1
-        while text.endswith("\\") and not text.endswith("\\\\") and k + 1 < len(raw):
-            k += 1
-            text = text[:-1] + raw[k].lstrip()
-        lines.append((number, text))
-        k += 1
-    for number, text in lines:
-        stripped = text.strip()
-        if not stripped or stripped.startswith("#"):
-            continue
-        where = f"{path}:{number}"
-        key, _, rest = stripped.partition(":")
-        key = key.strip()
-        rest = rest.strip()
+    for where, number, key, words, rest in table_lines(path):
         if key == "case":
             current = Case(rest, number)
             current.program = default_program
             current.shared_files = list(default_files)
             cases.append(current)
             continue
+        entry = file_entry(words, rest, where)
         if current is None:
             if key == "program":
                 default_program = rest
                 continue
-            shared = key.split(None, 1)
-            if shared[0] in ("file", "fifo"):
-                default_files.append((shared[0], shared[1], parse_value(rest, where)))
-                continue
-            if shared[0] == "dir" and not rest:
-                default_files.append(("dir", shared[1], None))
-                continue
-            if shared[0] == "chmod":
-                default_files.append(("chmod", shared[1], int(rest, 8)))
+            if entry is not None:
+                default_files.append(entry)
                 continue
             raise ValueError(f"{where}: line before the first case")
-        words = key.split(None, 1)
-        if words[0] in ("file", "fifo"):
-            current.files.append((words[0], words[1], parse_value(rest, where)))
-        elif words[0] == "dir" and not rest:
-            current.files.append(("dir", words[1], None))
-        elif words[0] == "chmod":
-            current.files.append(("chmod", words[1], int(rest, 8)))
+        if entry is not None:
+            current.files.append(entry)
         elif key == "program":
             current.program = rest
         elif key == "args":
@@ -274,21 +301,7 @@ class Runner:
         work = tempfile.mkdtemp(prefix="e2e-")
         writers = []
         try:
-            for kind, name, value in case.files:
-                path = os.path.join(work, name)
-                if kind == "file":
-                    os.makedirs(os.path.dirname(path), exist_ok=True)
-                    with open(path, "wb") as f:
-                        f.write(value)
-                elif kind == "dir":
-                    os.makedirs(path, exist_ok=True)
-                elif kind == "chmod":
-                    os.chmod(path, value)
-                elif kind == "fifo":
-                    os.mkfifo(path)
-                    writers.append(threading.Thread(target=feed_fifo, args=(path, value), daemon=True))
-            for w in writers:
-                w.start()
+            writers = make_files(case.files, work)
             preexec = None
             if case.as_user:
                 if os.geteuid() == 0:

@@ -51,7 +51,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from runner import parse_value  # noqa: E402
+from runner import file_entry, make_files, parse_value, table_lines  # noqa: E402
 
 REPORT = rb"Runtime error %d at 0x([0-9A-F]{8})\n  0x\1\n(?:  0x[0-9A-F]{8}\n)*\n"
 
@@ -81,38 +81,15 @@ def read_table(path):
     shared = []
     default_program = None
     current = None
-    with open(path, encoding="latin-1") as f:
-        raw = f.read().split("\n")
-    lines = []
-    k = 0
-    while k < len(raw):
-        text, number = raw[k], k + 1
-        while text.endswith("\\") and not text.endswith("\\\\") and k + 1 < len(raw):
-            k += 1
-            text = text[:-1] + raw[k].lstrip()
-        lines.append((number, text))
-        k += 1
-    for number, text in lines:
-        stripped = text.strip()
-        if not stripped or stripped.startswith("#"):
-            continue
-        where = f"{path}:{number}"
-        key, _, rest = stripped.partition(":")
-        key, rest = key.strip(), rest.strip()
-        words = key.split(None, 1)
+    for where, number, key, words, rest in table_lines(path):
         if key == "case":
             current = Case(rest, number)
             current.program = default_program
             current.files = list(shared)
             cases.append(current)
             continue
-        if words[0] in ("file", "dir", "chmod"):
-            if words[0] == "file":
-                entry = ("file", words[1], parse_value(rest, where))
-            elif words[0] == "dir":
-                entry = ("dir", words[1], None)
-            else:
-                entry = ("chmod", words[1], int(rest, 8))
+        entry = file_entry(words, rest, where, kinds=("file", "dir", "chmod"))
+        if entry is not None:
             (shared if current is None else current.files).append(entry)
             continue
         if current is None:
@@ -202,16 +179,7 @@ class Platform:
 def run(case, bin_dir, keep, platform):
     work = tempfile.mkdtemp(prefix="frontends-")
     try:
-        for kind, name, value in case.files:
-            path = os.path.join(work, name)
-            if kind == "file":
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                with open(path, "wb") as f:
-                    f.write(value)
-            elif kind == "dir":
-                os.makedirs(path, exist_ok=True)
-            else:
-                os.chmod(path, value)
+        make_files(case.files, work)
         program = os.path.realpath(os.path.join(bin_dir, case.program + platform.suffix))
         if not os.path.exists(program):
             return f"no program {program}"

@@ -38,11 +38,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(here), "e2e"))
-from runner import REPORT, drop_rights, feed_fifo, read_table  # noqa: E402
+from runner import REPORT, drop_rights, make_files, read_table  # noqa: E402
 
 # The code each kind of call fails with, as the test platform gives it.
 FAIL_CODES = {"open": 5, "read": 161, "write": 112, "tell": 161, "seek": 161, "spill": 4, "truncate": 112}
@@ -101,21 +100,7 @@ def execute(case, program, injection, keep=False):
     work = tempfile.mkdtemp(prefix="inject-")
     writers = []
     try:
-        for kind, name, value in case.files:
-            path = os.path.join(work, name)
-            if kind == "file":
-                os.makedirs(os.path.dirname(path), exist_ok=True)
-                with open(path, "wb") as f:
-                    f.write(value)
-            elif kind == "dir":
-                os.makedirs(path, exist_ok=True)
-            elif kind == "chmod":
-                os.chmod(path, value)
-            elif kind == "fifo":
-                os.mkfifo(path)
-                writers.append(threading.Thread(target=feed_fifo, args=(path, value), daemon=True))
-        for w in writers:
-            w.start()
+        writers = make_files(case.files, work)
         preexec = None
         if case.as_user and os.geteuid() == 0:
             os.chmod(work, 0o755)
