@@ -1,24 +1,9 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever this machine lacks for building
 # and testing the kit. Does nothing when everything is there.
+#   bash scripts/install-deps.sh          everything the test suite needs
+#   bash scripts/install-deps.sh --build  only what building the programs needs
 set -euo pipefail
-
-missing=()
-have() { command -v "$1" >/dev/null 2>&1; }
-have cmake || missing+=(cmake)
-have ninja || missing+=(ninja-build)
-have g++ || missing+=(g++)
-have clang++ || missing+=(clang)
-have python3 || missing+=(python3)
-[ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
-[ -d /usr/src/googletest ] || missing+=(googletest)
-[ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
-have x86_64-w64-mingw32-g++-posix || have x86_64-w64-mingw32-g++ || missing+=(mingw-w64)
-have wine || missing+=(wine)
-have wine64 || [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
-have valgrind || missing+=(valgrind)
-have dpkg-shlibdeps || missing+=(dpkg-dev)
-have rsvg-convert || missing+=(librsvg2-bin)
 
 install() {
   [ $# -gt 0 ] || return 0
@@ -31,6 +16,27 @@ install() {
   fi
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "$@"
 }
+
+missing=()
+have() { command -v "$1" >/dev/null 2>&1; }
+have cmake || missing+=(cmake)
+have ninja || missing+=(ninja-build)
+have g++ || missing+=(g++)
+if [ "${1:-}" = --build ]; then
+  install "${missing[@]}"
+  exit 0
+fi
+have clang++ || missing+=(clang)
+have python3 || missing+=(python3)
+[ -f /usr/include/gtest/gtest.h ] || missing+=(libgtest-dev)
+[ -d /usr/src/googletest ] || missing+=(googletest)
+[ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
+have x86_64-w64-mingw32-g++-posix || have x86_64-w64-mingw32-g++ || missing+=(mingw-w64)
+have wine || missing+=(wine)
+have wine64 || [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
+have valgrind || missing+=(valgrind)
+have dpkg-shlibdeps || missing+=(dpkg-dev)
+have rsvg-convert || missing+=(librsvg2-bin)
 install "${missing[@]}"
 
 # libFuzzer's runtime of the clang that is installed, whichever version it is.
