@@ -165,9 +165,9 @@ extern "C" {
 
 void __wrap_platform_start(int argc, char** argv) {
     __real_platform_start(argc, argv);
-    if (const char* spec = getenv("CHECKKIT_INJECT")) {
+    if (const char* injection = getenv("CHECKKIT_INJECT")) {
         char word[16] = "";
-        if (sscanf(spec, "%d %15s", &target_call, word) == 2) {
+        if (sscanf(injection, "%d %15s", &target_call, word) == 2) {
             if (strcmp(word, "fail") == 0) mode = Mode::fail;
             if (strcmp(word, "short") == 0) mode = Mode::short_transfer;
             if (strcmp(word, "interrupt") == 0) mode = Mode::interrupt;
