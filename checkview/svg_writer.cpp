@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "code_page_850.h"
+#include "decimal.h"
 #include "host.h"
 
 namespace {
@@ -51,15 +52,8 @@ void put_control_picture(uint8_t byte) {
 void svg_put(const char* markup) { put_literal(markup); }
 
 void svg_put_int(int32_t value) {
-    // The magnitude in 64 bits, so the lowest value needs no special case.
-    int64_t magnitude = value < 0 ? -static_cast<int64_t>(value) : value;
-    uint8_t digits[12];
-    int n = 0;
-    do {
-        digits[sizeof digits - 1 - n++] = static_cast<uint8_t>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) digits[sizeof digits - 1 - n++] = '-';
+    uint8_t digits[max_decimal_length];
+    const int n = put_decimal(value, digits + sizeof digits);
     put_bytes(digits + sizeof digits - n, n);
 }
 

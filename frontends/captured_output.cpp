@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "decimal.h"
+
 namespace {
 
 // Far more than any run of the kit's checkers writes: their longest output
@@ -27,12 +29,8 @@ void append(const uint8_t* bytes, int size) {
 }
 
 void append_number(int64_t value) {
-    uint8_t digits[20];
-    int n = 0;
-    do {
-        digits[sizeof digits - 1 - n++] = static_cast<uint8_t>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
+    uint8_t digits[max_decimal_length];
+    const int n = put_decimal(value, digits + sizeof digits);
     append(digits + sizeof digits - n, n);
 }
 

@@ -1,5 +1,6 @@
 #include "error_report.h"
 
+#include "decimal.h"
 #include "host.h"
 #include "output.h"
 #include "platform.h"
@@ -20,13 +21,9 @@ struct ReportLine {
         while (*s) bytes[length++] = static_cast<uint8_t>(*s++);
     }
     void decimal(uint32_t value) {
-        uint8_t digits[10];
-        int n = 0;
-        do {
-            digits[n++] = static_cast<uint8_t>('0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        while (n > 0) bytes[length++] = digits[--n];
+        uint8_t digits[max_decimal_length];
+        const int n = put_decimal(value, digits + sizeof digits);
+        for (int k = max_decimal_length - n; k < max_decimal_length; ++k) bytes[length++] = digits[k];
     }
     // Eight upper-case hex digits of the address's offset in the program.
     void address(const void* location) {

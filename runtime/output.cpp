@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "decimal.h"
 #include "host.h"
 #include "io_status.h"
 
@@ -57,15 +58,8 @@ void write_text(const char* text, int width) { write_text(text_from(text), width
 
 void write_int(int32_t value, int width) {
     if (pending_io_status() != 0) return;
-    // The magnitude is taken in 64 bits, so -2147483648 needs no special case.
-    int64_t magnitude = value < 0 ? -static_cast<int64_t>(value) : value;
-    uint8_t digits[12];
-    int n = 0;
-    do {
-        digits[sizeof digits - 1 - n++] = static_cast<uint8_t>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) digits[sizeof digits - 1 - n++] = '-';
+    uint8_t digits[max_decimal_length];
+    const int n = put_decimal(value, digits + sizeof digits);
     put_spaces(width - n);
     put_bytes(digits + sizeof digits - n, n);
 }

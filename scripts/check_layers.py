@@ -18,7 +18,7 @@ import sys
 # Lowest first. A file of runtime/ that is missing here fails the check, so
 # a new file must be given its place.
 LAYERS = [
-    ("base", ["text", "byte_classes", "code_page_850", "command_line", "fault_numbers",
+    ("base", ["text", "byte_classes", "code_page_850", "command_line", "decimal", "fault_numbers",
               "fpu_settings", "x86_instruction"]),
     ("platform", ["platform", "read_ahead", "compact_spill", "address_map", "call_walk",
                   "terminal_text"]),

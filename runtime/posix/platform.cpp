@@ -146,6 +146,20 @@ bool find_on_path(const char* name, char* path) {
     return false;
 }
 
+// Opens the file `name` with `flags`; 0 and the descriptor, or the code of
+// the failure. A zero byte would silently shorten the name to another file's.
+uint16_t open_named(const Text& name, int flags, int* fd) {
+    char path[max_text_length + 1];
+    memcpy(path, name.bytes, name.length);
+    path[name.length] = 0;
+    if (name.length == 0 || memchr(path, 0, name.length) != nullptr) return 2;
+    do {
+        *fd = open(path, flags | O_NOCTTY | O_CLOEXEC, 0666);
+    } while (*fd < 0 && errno == EINTR);
+    if (*fd < 0) return errno == ENOENT ? missing_code(path) : code_of(errno);
+    return 0;
+}
+
 } // namespace
 
 void platform_start(int argc, char** argv) {
@@ -178,16 +192,10 @@ bool platform_is_standard_handle(PlatformHandle handle) {
 uint8_t platform_directory_separator() { return '/'; }
 
 uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind* kind) {
-    char path[max_text_length + 1];
-    memcpy(path, name.bytes, name.length);
-    path[name.length] = 0;
     *handle = no_handle;
-    if (name.length == 0 || memchr(path, 0, name.length) != nullptr) return 2;
     int fd;
-    do {
-        fd = open(path, O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return errno == ENOENT ? missing_code(path) : code_of(errno);
+    const uint16_t opened = open_named(name, O_RDONLY, &fd);
+    if (opened != 0) return opened;
     struct stat info;
     if (fstat(fd, &info) != 0) {
         uint16_t code = code_of(errno);
@@ -206,18 +214,11 @@ uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind
 }
 
 uint16_t platform_create_write(const Text& name, PlatformHandle* handle) {
-    char path[max_text_length + 1];
-    memcpy(path, name.bytes, name.length);
-    path[name.length] = 0;
     *handle = no_handle;
-    if (name.length == 0 || memchr(path, 0, name.length) != nullptr) return 2;
     int fd;
-    do {
-        fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return errno == ENOENT ? missing_code(path) : code_of(errno);
-    *handle = fd;
-    return 0;
+    const uint16_t opened = open_named(name, O_WRONLY | O_CREAT | O_TRUNC, &fd);
+    if (opened == 0) *handle = fd;
+    return opened;
 }
 
 void platform_close(PlatformHandle handle) {

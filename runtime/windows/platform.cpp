@@ -30,6 +30,14 @@ uint16_t last_error_code() {
     return static_cast<uint16_t>(error);
 }
 
+// The name as a NUL-terminated path; false for an empty name or one with a
+// zero byte, which would silently shorten it to another file's.
+bool path_of(const Text& name, char (&path)[max_text_length + 1]) {
+    memcpy(path, name.bytes, name.length);
+    path[name.length] = 0;
+    return name.length != 0 && memchr(path, 0, name.length) == nullptr;
+}
+
 } // namespace
 
 void platform_start(int, char**) {
@@ -57,11 +65,8 @@ uint8_t platform_directory_separator() { return '\\'; }
 
 uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind* kind) {
     char path[max_text_length + 1];
-    memcpy(path, name.bytes, name.length);
-    path[name.length] = 0;
     *handle = no_handle;
-    // A zero byte would silently shorten the name to another file's.
-    if (name.length == 0 || memchr(path, 0, name.length) != nullptr) return 2;
+    if (!path_of(name, path)) return 2;
     // No sharing: while another process holds the file the open fails, and
     // while this one holds it nobody else may open it.
     HANDLE h = CreateFileA(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -73,10 +78,8 @@ uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind
 
 uint16_t platform_create_write(const Text& name, PlatformHandle* handle) {
     char path[max_text_length + 1];
-    memcpy(path, name.bytes, name.length);
-    path[name.length] = 0;
     *handle = no_handle;
-    if (name.length == 0 || memchr(path, 0, name.length) != nullptr) return 2;
+    if (!path_of(name, path)) return 2;
     // Readers may look at the file while it is written; nobody else writes.
     HANDLE h = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
