@@ -42,9 +42,8 @@ void put_literal(const char* text) { put_bytes(reinterpret_cast<const uint8_t*>(
 // U+2400 + byte for the control bytes, U+2421 for DEL: three UTF-8 bytes.
 void put_control_picture(uint8_t byte) {
     const uint16_t point = byte == 0x7F ? 0x2421 : static_cast<uint16_t>(0x2400 + byte);
-    const uint8_t out[3] = {static_cast<uint8_t>(0xE0 | point >> 12), static_cast<uint8_t>(0x80 | (point >> 6 & 0x3F)),
-                            static_cast<uint8_t>(0x80 | (point & 0x3F))};
-    put_bytes(out, 3);
+    uint8_t out[3];
+    put_bytes(out, utf8_of_code_point(point, out));
 }
 
 } // namespace

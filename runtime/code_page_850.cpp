@@ -35,8 +35,7 @@ const uint16_t code_page_850[256] = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
 
-int utf8_of_code_page_850(uint8_t byte, uint8_t* out) {
-    const uint16_t point = code_page_850[byte];
+int utf8_of_code_point(uint16_t point, uint8_t* out) {
     if (point < 0x80) {
         out[0] = static_cast<uint8_t>(point);
         return 1;
@@ -51,3 +50,5 @@ int utf8_of_code_page_850(uint8_t byte, uint8_t* out) {
     out[2] = static_cast<uint8_t>(0x80 | (point & 0x3F));
     return 3;
 }
+
+int utf8_of_code_page_850(uint8_t byte, uint8_t* out) { return utf8_of_code_point(code_page_850[byte], out); }
