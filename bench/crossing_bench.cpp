@@ -1,5 +1,6 @@
 // The repeat and crossing passes on large paths: the literal loops, the
-// blocked brute force, and the passes the program uses.
+// blocked brute force that the targets are set against, the brute force by
+// blocks of edges, and the passes the program uses.
 #include <benchmark/benchmark.h>
 
 #include "box_scan.h"
@@ -41,6 +42,19 @@ void literal_loop(benchmark::State& state, Shape shape) {
 }
 
 void blocked_brute_force(benchmark::State& state, Shape shape) {
+    make_shape(shape, static_cast<int>(state.range(0)));
+    EdgePair found{};
+    for (auto _ : state) {
+        load_edge_table();
+        found = plain_box_scan();
+        benchmark::DoNotOptimize(found);
+    }
+    check_shape(state, shape, found);
+}
+
+// The brute force of the program and of the guard, with the boxes of blocks
+// of edges compared first.
+void brute_force_by_blocks(benchmark::State& state, Shape shape) {
     make_shape(shape, static_cast<int>(state.range(0)));
     EdgePair found{};
     for (auto _ : state) {
@@ -88,6 +102,9 @@ void register_crossing() {
                 ->Unit(benchmark::kMillisecond);
         for (const int n : sizes) {
             benchmark::RegisterBenchmark(("crossing/brute/" + name).c_str(), blocked_brute_force, shape)
+                ->Arg(n)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("crossing/blocks/" + name).c_str(), brute_force_by_blocks, shape)
                 ->Arg(n)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("crossing/fast/" + name).c_str(), fast_pass, shape)

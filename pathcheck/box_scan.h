@@ -1,9 +1,11 @@
 // The crossing pass as a brute force over the edge table: every pair in the
-// loop's order, with a cheap bounding-box reject in front of the exact test.
-// It can run in pieces, so that another search can run alongside it.
+// loop's order, with bounding-box rejects, of blocks of edges and then of
+// edges, in front of the exact test. It can run in pieces, so that another
+// search can run alongside it.
 #pragma once
 #include <cstdint>
 
+#include "box_rows.h"
 #include "edge_pair.h"
 
 // The first partner j > i of edge i in the loop's order, or 0, among the
@@ -26,7 +28,6 @@ struct BoxScan {
 
 BoxScan box_scan_start();
 
-// Scans whole rows until at least `budget` pairs have been tested or the
-// scan is finished; returns the number of pairs tested, an exact test after
-// a box hit counted as 16.
-int64_t box_scan_run(BoxScan& scan, int64_t budget);
+// Scans the next row, adding what it cost to `cost`. True when the scan is
+// finished.
+bool box_scan_next(BoxScan& scan, RowCost& cost);

@@ -1,8 +1,14 @@
-// The brute force that races the sweep search: it is granted pair tests for
-// every step of work the search does, and is run before that work, so that
-// at any moment it has tested at least `tests_per_step` pairs per step. If
-// the search is slow on some input, the brute force ends first; the whole
-// pass then costs the brute force and a bounded share on top.
+// The brute force that races the sweep search. Its work and the search's
+// are counted in one unit, the time of a box compare, and the brute force
+// is run before the work of the search it is paid for, so that at any
+// moment
+//     2 (its compares + step_cost * the search's steps) <= 3 (pairs),
+// where `pairs` is what the plain brute force, with no blocks, would have
+// counted for the rows run so far: whoever ends, the pass has cost at most
+// about 1.5 times the plain brute force. Where blocks of edges let the brute
+// force pass many pairs in one compare, that takes it little time.
+// It may also be granted compares of its own for each step, a share of the
+// time, so that on such paths it ends early when its answer is early.
 #pragma once
 #include <cstdint>
 
@@ -10,13 +16,18 @@
 
 struct Guard {
     BoxScan scan;
-    int64_t tests_per_step; // 0: the guard never runs
-    int64_t credit;         // granted and not yet run; below 0 when a row ran over
+    int64_t step_cost;         // a step of the search in compares; 0: the guard never runs
+    int64_t compares_per_step; // the share of the time granted besides
+    int64_t balance;           // 3 pairs - 2 compares - 2 step_cost steps: below 0, the guard is owed
+    int64_t credit;            // compares of the share not yet run
 };
 
 // A guard over the loaded edge table that has run nothing yet.
-Guard guard_start(int64_t tests_per_step);
+Guard guard_start(int64_t step_cost, int64_t compares_per_step);
 
-// Grants the pair tests for `work` steps and runs them. True when the guard
-// has the answer, in guard.scan.found.
+// Grants the guard its due for `work` steps and runs rows until it is paid.
+// True when the guard has the answer, in guard.scan.found.
 bool guard_pay(Guard& guard, int64_t work);
+
+// Sets the share granted from now on.
+void guard_share(Guard& guard, int64_t compares_per_step);

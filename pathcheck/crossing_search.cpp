@@ -60,9 +60,9 @@ SweepResult lowest_partner_below(int edge, int last, Guard& guard) {
 
 } // namespace
 
-EdgePair crossing_search(int64_t guard_tests, int short_path) {
+EdgePair crossing_search(int64_t step_cost, int short_path, int64_t share) {
     const int n = edge_count;
-    Guard guard = guard_start(guard_tests);
+    Guard guard = guard_start(step_cost, 0);
     if (guard_pay(guard, sweep_prepare_work())) return guard.scan.found;
     sweep_prepare();
 
@@ -71,9 +71,12 @@ EdgePair crossing_search(int64_t guard_tests, int short_path) {
     if (all.end == SweepEnd::guard_finished) return guard.scan.found;
     if (all.end == SweepEnd::clean) return EdgePair{0, 0};
     if (n < short_path) {
-        box_scan_run(guard.scan, INT64_MAX);
+        RowCost cost{0, 0};
+        while (!box_scan_next(guard.scan, cost)) {
+        }
         return guard.scan.found;
     }
+    guard_share(guard, share);
     const SweepResult lowest = lowest_trigger(0, 1, 1, all.high, guard);
     if (lowest.end == SweepEnd::guard_finished) return guard.scan.found;
     const int u = lowest.high;

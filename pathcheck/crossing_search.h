@@ -14,12 +14,20 @@ constexpr int search_threshold = 1500;
 // force: a few sweeps would cost more than all pairs.
 constexpr int brute_force_below = 6000;
 
-// Pair tests of the brute force granted for each step of the search's work.
-// A step of the sweep takes about as long as 30 box compares of the brute
-// force, so the brute force gets about twice the search's time: when it ends
-// first, the search has cost at most about half as much again.
-constexpr int64_t guard_tests_per_step = 64;
+// A step of the search's work (an event, a placement, a rotation, a pair
+// test) takes about as long as 32 box compares of the brute force. The
+// guard is paid by it so that the pass costs at most about 1.5 times the
+// plain brute force (see crossing_guard.h).
+constexpr int64_t search_step_cost = 32;
+
+// Compares granted to the guard for each step besides, once the first sweep
+// has found a pair: the path is then not clean, and the guard, which by
+// blocks of edges may run far ahead of the plain brute force, gets a share
+// of the time: at 32, the search's time again at the most. During the first
+// sweep it gets none, so that a clean path pays little for the guard.
+constexpr int64_t guard_share_per_step = 32;
 
 // The same pair as the literal loop; the edge table must be loaded. With
-// `guard_tests` and `short_path` 0 the brute force never gets a turn.
-EdgePair crossing_search(int64_t guard_tests = guard_tests_per_step, int short_path = brute_force_below);
+// `step_cost` and `short_path` 0 the brute force never gets a turn.
+EdgePair crossing_search(int64_t step_cost = search_step_cost, int short_path = brute_force_below,
+                         int64_t share = guard_share_per_step);

@@ -1,5 +1,6 @@
 // The two whole-path passes as the plain nested loops over the tables: what
-// the program's fast passes must give, for the tests and benchmarks only.
+// the program's fast passes must give, for the tests and benchmarks only;
+// and the brute force that the crossing pass is measured against.
 #pragma once
 #include <cstdint>
 
@@ -12,3 +13,8 @@ int16_t repeat_pass();
 // The first pair of edges that cross or touch, with the lower edge number
 // first, taken by the lowest first edge and then the lowest second edge.
 EdgePair crossing_pass();
+
+// The brute force over the loaded edge table with the box of every edge
+// compared in every row, blocks of edges not used: the baseline that the
+// program's crossing pass is timed against.
+EdgePair plain_box_scan();

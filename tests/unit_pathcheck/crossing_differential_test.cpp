@@ -33,9 +33,10 @@ bool expect_same_pair(int slow_forms_up_to = max_points) {
     };
     const Form forms[] = {
         {"brute force", true, box_scan()},
+        {"brute force without blocks", true, plain_box_scan()},
         {"search", slow_forms, slow_forms ? crossing_search(0, 0) : EdgePair{}},
-        {"search with a slow guard", slow_forms, slow_forms ? crossing_search(1, 0) : EdgePair{}},
-        {"search with the guard", true, crossing_search(guard_tests_per_step, 0)},
+        {"search with a slow guard", slow_forms, slow_forms ? crossing_search(1, 0, 1) : EdgePair{}},
+        {"search with the guard", true, crossing_search(search_step_cost, 0)},
         {"program's pass", true, fast_crossing_pass()},
     };
     for (const Form& form : forms)

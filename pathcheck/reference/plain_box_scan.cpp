@@ -1,0 +1,15 @@
+#include "reference_passes.h"
+
+#include "box_rows.h"
+
+EdgePair plain_box_scan() {
+    const auto first_hit = [](EdgeBox box, int first, int last, auto accept, int64_t& compares) {
+        return first_hit_by_edges(box, first, last, accept, compares);
+    };
+    RowCost cost{0, 0};
+    for (int i = 1; i <= edge_count - 1; ++i) {
+        const int j = scan_row(i, 0, first_hit, cost);
+        if (j != 0) return EdgePair{static_cast<int16_t>(i), static_cast<int16_t>(j)};
+    }
+    return EdgePair{0, 0};
+}
