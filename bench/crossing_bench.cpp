@@ -16,7 +16,7 @@ namespace {
 constexpr Shape shapes[] = {Shape::circle,        Shape::star,   Shape::spiky_star, Shape::late_crossing,
                             Shape::tangle,        Shape::comb,   Shape::comb_late,  Shape::wedges,
                             Shape::nested,        Shape::nested_late, Shape::snake, Shape::first_row_last,
-                            Shape::early_row_last};
+                            Shape::early_row_last, Shape::spiral, Shape::spiral_late};
 constexpr int sizes[] = {1000, 6000, max_points};
 
 // The simple shapes must pass and the faulty ones must not, or the figures

@@ -21,13 +21,15 @@ const char* shape_name(Shape shape) {
     case Shape::snake: return "snake";
     case Shape::first_row_last: return "first_row_last";
     case Shape::early_row_last: return "early_row_last";
+    case Shape::spiral: return "spiral";
+    case Shape::spiral_late: return "spiral_late";
     }
     return "";
 }
 
 bool shape_is_simple(Shape shape) {
     return shape == Shape::circle || shape == Shape::star || shape == Shape::spiky_star || shape == Shape::comb ||
-           shape == Shape::wedges || shape == Shape::nested || shape == Shape::snake;
+           shape == Shape::wedges || shape == Shape::nested || shape == Shape::snake || shape == Shape::spiral;
 }
 
 namespace {
@@ -134,6 +136,34 @@ void make_snake(int n) {
     if (n % 2 == 1) add(-1, 1);
 }
 
+// A square spiral with arms 4 apart, corners only, from the centre out,
+// then back in along the middle between its arms: a thick spiral arm whose
+// two sides are the polygon. A block of edges on the way out runs round
+// the centre, so its box holds every edge before it, which the brute force
+// meets in that order, yet no edge's box meets another's.
+void make_spiral(int n) {
+    const int corners = (n - 2) / 2; // each side: 0..corners
+    const int direction_x[4] = {1, 0, -1, 0}, direction_y[4] = {0, 1, 0, -1};
+    int x = 0, y = 0;
+    // Out, recording each corner's offset to the middle of the way back:
+    // 2 units along the outer normals of the sides that meet there.
+    static int back_x[max_points], back_y[max_points];
+    for (int k = 0; k <= corners; ++k) {
+        add(x, y);
+        const int in = (k + 3) % 4, out = k % 4;
+        // The centre has no side coming in: its offset is along one normal.
+        const int normal_x = direction_y[out] + (k == 0 ? 0 : direction_y[in]);
+        const int normal_y = -direction_x[out] - (k == 0 ? 0 : direction_x[in]);
+        back_x[k] = x + 2 * normal_x;
+        back_y[k] = y + 2 * normal_y;
+        const int length = 4 * ((k + 2) / 2);
+        x += length * direction_x[out];
+        y += length * direction_y[out];
+    }
+    if (n % 2 == 1) add((point_x[count] + back_x[corners]) / 2, (point_y[count] + back_y[corners]) / 2);
+    for (int k = corners; k >= 0; --k) add(back_x[k], back_y[k]);
+}
+
 } // namespace
 
 void make_shape(Shape shape, int n) {
@@ -149,9 +179,12 @@ void make_shape(Shape shape, int n) {
     case Shape::nested:
     case Shape::nested_late: make_nested(n); break;
     case Shape::snake: make_snake(n); break;
+    case Shape::spiral:
+    case Shape::spiral_late: make_spiral(n); break;
     default: make_star(shape, n); break;
     }
-    if (shape == Shape::late_crossing || shape == Shape::comb_late || shape == Shape::nested_late)
+    if (shape == Shape::late_crossing || shape == Shape::comb_late || shape == Shape::nested_late ||
+        shape == Shape::spiral_late)
         std::swap(path[n - 20], path[n - 18]);
     if (shape == Shape::tangle)
         for (int i = n - n / 5; i < n; ++i) std::swap(path[i], path[i + static_cast<int>(draw() % (n - i + 1))]);

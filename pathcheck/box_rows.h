@@ -68,7 +68,9 @@ int first_hit_by_edges(EdgeBox box, int first, int last, Accept accept, int64_t&
 // The same edge, comparing the box of a block of edges first and the edges
 // of a block only when its box meets `box`: a box that misses the block's
 // misses all of its edges, so the same edges reach `accept` in the same
-// order.
+// order. The edges of a run of blocks that meet `box` are compared in one
+// go, so that where every block meets it this costs little more than
+// comparing every edge.
 template <typename Accept>
 int first_hit_by_blocks(EdgeBox box, int first, int last, Accept accept, int64_t& compares) {
     if (first > last) return 0;
@@ -78,19 +80,25 @@ int first_hit_by_blocks(EdgeBox box, int first, int last, Accept accept, int64_t
         const int count = last_block - from + 1 < box_chunk ? last_block - from + 1 : box_chunk;
         box_hits(block_low_x, block_high_x, block_low_y, block_high_y, from, count, box, block_hit);
         compares += count;
-        int found = 0;
-        first_flag(block_hit, count, [&](int t) {
-            const int block = from + t;
-            const int low = block * block_edges > first ? block * block_edges : first;
-            const int high = block * block_edges + block_edges - 1 < last ? block * block_edges + block_edges - 1 : last;
-            alignas(8) uint8_t hit[block_edges + 8];
-            box_hits(box_low_x, box_high_x, box_low_y, box_high_y, low, high - low + 1, box, hit);
-            compares += high - low + 1;
-            const int k = first_flag(hit, high - low + 1, [&](int k) { return accept(low + k); });
-            if (k >= 0) found = low + k;
-            return k >= 0;
-        });
-        if (found != 0) return found;
+        for (int t = 0; t < count;) {
+            uint64_t flags;
+            std::memcpy(&flags, block_hit + t, 8);
+            if (t % 8 == 0 && flags == 0) {
+                t += 8;
+                continue;
+            }
+            if (block_hit[t] == 0) {
+                ++t;
+                continue;
+            }
+            int end = t + 1;
+            while (end < count && block_hit[end] != 0) ++end;
+            const int low = (from + t) * block_edges > first ? (from + t) * block_edges : first;
+            const int high = (from + end) * block_edges - 1 < last ? (from + end) * block_edges - 1 : last;
+            const int found = first_hit_by_edges(box, low, high, accept, compares);
+            if (found != 0) return found;
+            t = end;
+        }
     }
     return 0;
 }
