@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "edge_groups.h"
 #include "edge_table.h"
 
 // The box of one edge, for the compares.
@@ -34,6 +35,17 @@ inline void box_hits(const int16_t* low_x, const int16_t* high_x, const int16_t*
 // Boxes compared in one go: a stretch of flags on the stack.
 constexpr int box_chunk = 256;
 
+// What a row of the brute force did: the pairs that the plain scan counts
+// for it, and the boxes compared and exact tests made, in the same unit.
+struct RowCost {
+    int64_t pairs;
+    int64_t compares;
+};
+
+// An exact test after a box hit costs about as much as 16 box compares:
+// counted so, a pair tested costs about the same time on every path.
+constexpr int64_t exact_test_cost = 16;
+
 // Calls `visit(t)` for every t below `count` whose flag is set, in order,
 // until it returns true; returns that t, or -1. The flags are read eight at
 // a time, so that the common case of no hit costs little.
@@ -50,69 +62,70 @@ int first_flag(const uint8_t* hit, int count, Visit visit) {
 }
 
 // The lowest edge of first..last whose box meets `box` and that `accept`
-// takes, or 0, comparing the box of every edge. Adds the boxes compared to
-// `compares`.
+// takes, or 0, comparing the box of every edge in order: the plain scan.
+// Every box hit up to the answer is put to `accept`.
 template <typename Accept>
-int first_hit_by_edges(EdgeBox box, int first, int last, Accept accept, int64_t& compares) {
+int first_hit_by_edges(EdgeBox box, int first, int last, Accept accept, RowCost& cost) {
     alignas(8) uint8_t hit[box_chunk + 8];
     for (int from = first; from <= last; from += box_chunk) {
         const int count = last - from + 1 < box_chunk ? last - from + 1 : box_chunk;
         box_hits(box_low_x, box_high_x, box_low_y, box_high_y, from, count, box, hit);
-        compares += count;
-        const int t = first_flag(hit, count, [&](int t) { return accept(from + t); });
+        cost.compares += count;
+        const int t = first_flag(hit, count, [&](int t) {
+            cost.pairs += exact_test_cost;
+            cost.compares += exact_test_cost;
+            return accept(from + t);
+        });
         if (t >= 0) return from + t;
     }
     return 0;
 }
 
-// The same edge, comparing the box of a block of edges first and the edges
-// of a block only when its box meets `box`: a box that misses the block's
-// misses all of its edges, so the same edges reach `accept` in the same
-// order. The edges of a run of blocks that meet `box` are compared in one
-// go, so that where every block meets it this costs little more than
-// comparing every edge.
+// The same edge by the groups of edge_groups.h: a stretch's box first, then
+// its groups' boxes, then the edges of the groups that meet `box`. The hits
+// of a stretch come in no order, so each is put to `accept` unless a lower
+// one was taken, and the lowest taken is the answer. The plain scan would
+// have put every hit up to the answer to `accept`: those are counted in
+// `cost.pairs`, what was put in `cost.compares`.
 template <typename Accept>
-int first_hit_by_blocks(EdgeBox box, int first, int last, Accept accept, int64_t& compares) {
+int first_hit_by_groups(EdgeBox box, int first, int last, Accept accept, RowCost& cost) {
     if (first > last) return 0;
-    const int first_block = first / block_edges, last_block = last / block_edges;
-    alignas(8) uint8_t block_hit[box_chunk + 8];
-    for (int from = first_block; from <= last_block; from += box_chunk) {
-        const int count = last_block - from + 1 < box_chunk ? last_block - from + 1 : box_chunk;
-        box_hits(block_low_x, block_high_x, block_low_y, block_high_y, from, count, box, block_hit);
-        compares += count;
-        for (int t = 0; t < count;) {
-            uint64_t flags;
-            std::memcpy(&flags, block_hit + t, 8);
-            if (t % 8 == 0 && flags == 0) {
-                t += 8;
-                continue;
-            }
-            if (block_hit[t] == 0) {
-                ++t;
-                continue;
-            }
-            int end = t + 1;
-            while (end < count && block_hit[end] != 0) ++end;
-            const int low = (from + t) * block_edges > first ? (from + t) * block_edges : first;
-            const int high = (from + end) * block_edges - 1 < last ? (from + end) * block_edges - 1 : last;
-            const int found = first_hit_by_edges(box, low, high, accept, compares);
-            if (found != 0) return found;
-            t = end;
-        }
+    int16_t hits[stretch_edges];
+    for (int t = stretch_of(first); t <= stretch_of(last); ++t) {
+        ++cost.compares;
+        if (!(stretch_low_x[t] <= box.high_x && stretch_high_x[t] >= box.low_x && stretch_low_y[t] <= box.high_y &&
+              stretch_high_y[t] >= box.low_y))
+            continue;
+        constexpr int groups = stretch_edges / group_edges;
+        const int first_group = t * groups;
+        alignas(8) uint8_t group_hit[groups + 8];
+        box_hits(group_low_x, group_high_x, group_low_y, group_high_y, first_group, groups, box, group_hit);
+        cost.compares += groups;
+        int hit_count = 0, found = 0;
+        first_flag(group_hit, groups, [&](int g) {
+            const int from = (first_group + g) * group_edges;
+            alignas(8) uint8_t hit[group_edges + 8];
+            box_hits(slot_low_x, slot_high_x, slot_low_y, slot_high_y, from, group_edges, box, hit);
+            cost.compares += group_edges;
+            first_flag(hit, group_edges, [&](int k) {
+                const int j = slot_edge[from + k];
+                if (j < first || j > last) return false;
+                hits[hit_count++] = static_cast<int16_t>(j);
+                if (found != 0 && j > found) return false;
+                cost.compares += exact_test_cost;
+                if (accept(j)) found = j;
+                return false;
+            });
+            return false;
+        });
+        int counted = 0;
+        for (int h = 0; h < hit_count; ++h) counted += found == 0 || hits[h] <= found;
+        cost.pairs += exact_test_cost * counted;
+        // Later stretches hold only higher edges.
+        if (found != 0) return found;
     }
     return 0;
 }
-
-// What a row of the brute force did: the pairs that the plain scan counts
-// for it, and the boxes compared and exact tests made, in the same unit.
-struct RowCost {
-    int64_t pairs;
-    int64_t compares;
-};
-
-// An exact test after a box hit costs about as much as 16 box compares:
-// counted so, a pair tested costs about the same time on every path.
-constexpr int64_t exact_test_cost = 16;
 
 // The first partner j > i of edge i in the loop's order, or 0, among the
 // partners from `first_column` on, by the given search for box hits.
@@ -122,18 +135,14 @@ constexpr int64_t exact_test_cost = 16;
 template <typename FirstHit>
 int scan_row(int i, int first_column, FirstHit first_hit, RowCost& cost) {
     const int n = edge_count;
-    int64_t hits = 0;
     int j = 0;
     if (i + 1 <= n && i + 1 >= first_column && edges_reported(i, i + 1)) j = i + 1;
     const int last = i == 1 ? n - 1 : n; // the closing edge comes last in row 1
     const int first = i + 2 > first_column ? i + 2 : first_column;
     if (j == 0)
-        j = first_hit(box_of(i), first, last, [i, &hits](int j) {
-            ++hits;
-            return !edges_apart(i, j) && edges_reported(i, j);
-        }, cost.compares);
+        j = first_hit(box_of(i), first, last, [i](int j) { return !edges_apart(i, j) && edges_reported(i, j); },
+                      cost);
     if (j == 0 && i == 1 && n >= 3 && edges_reported(1, n)) j = n;
-    cost.pairs += n - (i + 1 > first_column ? i + 1 : first_column) + 1 + exact_test_cost * hits;
-    cost.compares += exact_test_cost * hits;
+    cost.pairs += n - (i + 1 > first_column ? i + 1 : first_column) + 1;
     return j;
 }

@@ -1,23 +1,35 @@
 #include "box_scan.h"
 
+#include "edge_groups.h"
 #include "edge_table.h"
 
 namespace {
 
-constexpr auto first_hit_in_blocks = [](EdgeBox box, int first, int last, auto accept, int64_t& compares) {
-    return first_hit_by_blocks(box, first, last, accept, compares);
+// Regrouping a stretch by place costs up to about this many compares
+// (measured: 7 to 9 ns an edge).
+constexpr int64_t regrouping_cost = 32 * stretch_edges;
+
+// A scan regroups one stretch more each time its rows have covered this
+// many times that in pairs, so that an answer in the first rows is found
+// before much is paid for it, and regrouping adds at most a twentieth to
+// what the plain scan would have cost at any moment. The last stretch goes
+// first: every row scans it.
+constexpr int64_t pairs_per_regrouping = 20 * regrouping_cost;
+
+constexpr auto first_hit_in_groups = [](EdgeBox box, int first, int last, auto accept, RowCost& cost) {
+    return first_hit_by_groups(box, first, last, accept, cost);
 };
 
 } // namespace
 
 int box_scan_row(int i, int first_column) {
     RowCost cost{0, 0};
-    return scan_row(i, first_column, first_hit_in_blocks, cost);
+    return scan_row(i, first_column, first_hit_in_groups, cost);
 }
 
 int box_scan_column(int edge, int last) {
-    int64_t compares = 0;
-    return first_hit_by_blocks(box_of(edge), 1, last, [edge](int r) { return edges_reported(r, edge); }, compares);
+    RowCost cost{0, 0};
+    return first_hit_by_groups(box_of(edge), 1, last, [edge](int r) { return edges_reported(r, edge); }, cost);
 }
 
 EdgePair box_scan() {
@@ -28,7 +40,7 @@ EdgePair box_scan() {
     return scan.found;
 }
 
-BoxScan box_scan_start() { return BoxScan{1, 0, false, EdgePair{0, 0}}; }
+BoxScan box_scan_start() { return BoxScan{1, 0, false, EdgePair{0, 0}, 0, 0}; }
 
 bool box_scan_next(BoxScan& scan, RowCost& cost) {
     const int i = scan.next_row;
@@ -36,7 +48,12 @@ bool box_scan_next(BoxScan& scan, RowCost& cost) {
         scan.finished = true;
         return true;
     }
-    const int j = scan_row(i, scan.first_column, first_hit_in_blocks, cost);
+    const int64_t before = cost.pairs;
+    const int j = scan_row(i, scan.first_column, first_hit_in_groups, cost);
+    scan.pairs += cost.pairs - before;
+    const int stretches = (edge_count + stretch_edges - 1) / stretch_edges;
+    while (j == 0 && scan.regrouped < stretches && scan.pairs >= pairs_per_regrouping * (scan.regrouped + 1))
+        if (group_stretch_by_place(stretches - 1 - scan.regrouped++)) cost.compares += regrouping_cost;
     scan.next_row = i + 1;
     if (j != 0) {
         scan.found = EdgePair{static_cast<int16_t>(i), static_cast<int16_t>(j)};

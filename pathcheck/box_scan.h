@@ -1,7 +1,7 @@
 // The crossing pass as a brute force over the edge table: every pair in the
-// loop's order, with bounding-box rejects, of blocks of edges and then of
-// edges, in front of the exact test. It can run in pieces, so that another
-// search can run alongside it.
+// loop's order, with bounding-box rejects in front of the exact test, of
+// the edges' groups by place (edge_groups.h) and then of edges. It can run
+// in pieces, so that another search can run alongside it.
 #pragma once
 #include <cstdint>
 
@@ -24,6 +24,8 @@ struct BoxScan {
     int first_column; // rows below it have no partner below it
     bool finished;    // the answer is in `found`
     EdgePair found;   // first == 0: no pair
+    int64_t pairs;    // the pairs of the rows scanned, as the plain scan counts them
+    int regrouped;    // the stretches from the last one down offered to group_stretch_by_place
 };
 
 BoxScan box_scan_start();

@@ -1,5 +1,6 @@
 #include "edge_table.h"
 
+#include "edge_groups.h"
 #include "edge_pair.h"
 #include "segments.h"
 
@@ -10,10 +11,6 @@ int16_t box_low_x[max_points + 1];
 int16_t box_high_x[max_points + 1];
 int16_t box_low_y[max_points + 1];
 int16_t box_high_y[max_points + 1];
-int16_t block_low_x[block_count];
-int16_t block_high_x[block_count];
-int16_t block_low_y[block_count];
-int16_t block_high_y[block_count];
 int edge_table_loads;
 
 namespace {
@@ -48,22 +45,7 @@ void load_edge_table() {
         box_low_y[k] = smaller(edge_y[k], edge_y[k + 1]);
         box_high_y[k] = larger(edge_y[k], edge_y[k + 1]);
     }
-    for (int b = 0; b <= n / block_edges; ++b) {
-        const int first = b == 0 ? 1 : b * block_edges;
-        const int last = b * block_edges + block_edges - 1 < n ? b * block_edges + block_edges - 1 : n;
-        // A block without edges (only block 0 of an empty path) meets no box.
-        int16_t low_x = INT16_MAX, high_x = INT16_MIN, low_y = INT16_MAX, high_y = INT16_MIN;
-        for (int k = first; k <= last; ++k) {
-            low_x = smaller(low_x, box_low_x[k]);
-            high_x = larger(high_x, box_high_x[k]);
-            low_y = smaller(low_y, box_low_y[k]);
-            high_y = larger(high_y, box_high_y[k]);
-        }
-        block_low_x[b] = low_x;
-        block_high_x[b] = high_x;
-        block_low_y[b] = low_y;
-        block_high_y[b] = high_y;
-    }
+    group_edges_in_order();
     ++edge_table_loads;
 }
 

@@ -18,19 +18,8 @@ extern int16_t box_high_x[max_points + 1];
 extern int16_t box_low_y[max_points + 1];
 extern int16_t box_high_y[max_points + 1];
 
-// The boxes of blocks of edges: block b holds the edges from b * block_edges
-// on, the next block_edges of them that exist, and its box holds theirs. A
-// scan that compares the block's box first passes a block far away in one
-// compare.
-constexpr int block_edges = 16;
-constexpr int block_count = max_points / block_edges + 1;
-extern int16_t block_low_x[block_count];
-extern int16_t block_high_x[block_count];
-extern int16_t block_low_y[block_count];
-extern int16_t block_high_y[block_count];
-
-// Everything the scans and the sweep read is filled by this one call,
-// the boxes of the blocks too.
+// Everything the scans and the sweep read is filled by this one call;
+// what is derived from it checks that it is up to date.
 void load_edge_table();
 
 // Counts the loads, so that tables derived from this one can tell in debug

@@ -3,8 +3,8 @@
 #include "box_rows.h"
 
 EdgePair plain_box_scan() {
-    const auto first_hit = [](EdgeBox box, int first, int last, auto accept, int64_t& compares) {
-        return first_hit_by_edges(box, first, last, accept, compares);
+    const auto first_hit = [](EdgeBox box, int first, int last, auto accept, RowCost& cost) {
+        return first_hit_by_edges(box, first, last, accept, cost);
     };
     RowCost cost{0, 0};
     for (int i = 1; i <= edge_count - 1; ++i) {

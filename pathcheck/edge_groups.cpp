@@ -1,0 +1,113 @@
+#include "edge_groups.h"
+
+#include "edge_table.h"
+
+int16_t slot_edge[slot_count];
+int16_t slot_low_x[slot_count], slot_high_x[slot_count], slot_low_y[slot_count], slot_high_y[slot_count];
+int16_t group_low_x[group_count], group_high_x[group_count], group_low_y[group_count], group_high_y[group_count];
+int16_t stretch_low_x[stretch_count], stretch_high_x[stretch_count], stretch_low_y[stretch_count],
+    stretch_high_y[stretch_count];
+
+namespace {
+
+int16_t smaller(int16_t a, int16_t b) { return a < b ? a : b; }
+int16_t larger(int16_t a, int16_t b) { return a < b ? b : a; }
+
+// The box holding the boxes of slots first..last; empty for none.
+void box_of_slots(int first, int last, int16_t& low_x, int16_t& high_x, int16_t& low_y, int16_t& high_y) {
+    low_x = INT16_MAX, high_x = INT16_MIN, low_y = INT16_MAX, high_y = INT16_MIN;
+    for (int s = first; s <= last; ++s) {
+        low_x = smaller(low_x, slot_low_x[s]);
+        high_x = larger(high_x, slot_high_x[s]);
+        low_y = smaller(low_y, slot_low_y[s]);
+        high_y = larger(high_y, slot_high_y[s]);
+    }
+}
+
+// A cell number 0 to 15 spread to the even bits of a byte: the cells of the
+// 16 x 16 grid in Z order, so that cells next in the order lie close
+// together.
+constexpr uint8_t spread[16] = {0, 1, 4, 5, 16, 17, 20, 21, 64, 65, 68, 69, 80, 81, 84, 85};
+
+// Multiplying an offset in a range of `size` by this and shifting by 16
+// gives its cell, 0 to 15, without a division for each edge.
+int cell_scale(int size) { return (16 << 16) / (size + 1); }
+
+// The slots of stretch t and the number of its edges.
+int stretch_base(int t) { return t * stretch_edges; }
+int stretch_size(int t, int n) { return n - t * stretch_edges < stretch_edges ? n - t * stretch_edges : stretch_edges; }
+
+void set_slot(int s, int edge) {
+    slot_edge[s] = static_cast<int16_t>(edge);
+    slot_low_x[s] = box_low_x[edge], slot_high_x[s] = box_high_x[edge];
+    slot_low_y[s] = box_low_y[edge], slot_high_y[s] = box_high_y[edge];
+}
+
+void clear_slot(int s) {
+    slot_edge[s] = 0;
+    slot_low_x[s] = INT16_MAX, slot_high_x[s] = INT16_MIN, slot_low_y[s] = INT16_MAX, slot_high_y[s] = INT16_MIN;
+}
+
+// The boxes of the groups of stretch t from its slots; returns the sum of
+// their widths and heights, by which two groupings are compared.
+int64_t box_groups(int t) {
+    int64_t size = 0;
+    for (int g = stretch_base(t) / group_edges; g < (stretch_base(t) + stretch_edges) / group_edges; ++g) {
+        box_of_slots(g * group_edges, g * group_edges + group_edges - 1, group_low_x[g], group_high_x[g],
+                     group_low_y[g], group_high_y[g]);
+        if (group_low_x[g] <= group_high_x[g])
+            size += (group_high_x[g] - group_low_x[g]) + (group_high_y[g] - group_low_y[g]);
+    }
+    return size;
+}
+
+int64_t in_order_size[stretch_count]; // the sum of box_groups() for path order
+
+// Groups whose boxes are this large a share of the stretch's box, in width
+// plus height on average, are worth trying by place.
+bool worth_regrouping(int t, int n) {
+    const int64_t stretch_size_sum =
+        (stretch_high_x[t] - stretch_low_x[t]) + (stretch_high_y[t] - stretch_low_y[t]);
+    const int groups = (stretch_size(t, n) + group_edges - 1) / group_edges;
+    return in_order_size[t] * 4 > stretch_size_sum * groups;
+}
+
+} // namespace
+
+bool group_stretch_by_place(int t) {
+    const int n = edge_count;
+    if (t * stretch_edges >= n || !worth_regrouping(t, n)) return false;
+    const int first = t * stretch_edges + 1, count = stretch_size(t, n), base = stretch_base(t);
+    const int low_x = stretch_low_x[t], low_y = stretch_low_y[t];
+    uint8_t key[stretch_edges];
+    int start[257] = {};
+    const int scale_x = cell_scale(stretch_high_x[t] - low_x), scale_y = cell_scale(stretch_high_y[t] - low_y);
+    for (int k = 0; k < count; ++k) {
+        const int edge = first + k;
+        // Twice the centre, against twice the low side.
+        const int cx = ((box_low_x[edge] + box_high_x[edge] - 2 * low_x) * scale_x) >> 17;
+        const int cy = ((box_low_y[edge] + box_high_y[edge] - 2 * low_y) * scale_y) >> 17;
+        key[k] = static_cast<uint8_t>(spread[cx] | spread[cy] << 1);
+        ++start[key[k] + 1];
+    }
+    for (int c = 1; c <= 256; ++c) start[c] += start[c - 1];
+    for (int k = 0; k < count; ++k) set_slot(base + start[key[k]]++, first + k);
+    if (box_groups(t) >= in_order_size[t]) {
+        // Path order was better after all.
+        for (int k = 0; k < count; ++k) set_slot(base + k, first + k);
+        box_groups(t);
+    }
+    return true;
+}
+
+void group_edges_in_order() {
+    const int n = edge_count;
+    for (int t = 0; t * stretch_edges < n; ++t) {
+        const int base = stretch_base(t), count = stretch_size(t, n);
+        for (int k = 0; k < count; ++k) set_slot(base + k, base + k + 1);
+        for (int k = count; k < stretch_edges; ++k) clear_slot(base + k);
+        box_of_slots(base, base + count - 1, stretch_low_x[t], stretch_high_x[t], stretch_low_y[t],
+                     stretch_high_y[t]);
+        in_order_size[t] = box_groups(t);
+    }
+}

@@ -1,0 +1,41 @@
+// The edges in groups for the brute force's box rejects. The path is cut
+// into stretches of consecutive edges, and the slots of a stretch hold its
+// edges in groups of 16: at first in path order, which is cheap to make and
+// keeps groups small where the path stays local; regrouped by place where
+// that gives smaller boxes (a path winding round, whose consecutive edges
+// enclose everything before them). A box that misses a stretch's box or a
+// group's box misses all of its edges.
+#pragma once
+#include <cstdint>
+
+#include "path_data.h"
+
+constexpr int group_edges = 16;
+constexpr int stretch_edges = 1024; // a whole number of groups
+constexpr int stretch_count = (max_points + stretch_edges - 1) / stretch_edges;
+constexpr int slot_count = stretch_count * stretch_edges;
+constexpr int group_count = slot_count / group_edges;
+
+// Slot s holds edge slot_edge[s] and that edge's box; 0 after the last edge,
+// with an empty box. Stretch t holds edges t * stretch_edges + 1 on, in
+// slots t * stretch_edges on; group g is slots g * group_edges on.
+extern int16_t slot_edge[slot_count];
+extern int16_t slot_low_x[slot_count], slot_high_x[slot_count], slot_low_y[slot_count], slot_high_y[slot_count];
+extern int16_t group_low_x[group_count], group_high_x[group_count], group_low_y[group_count],
+    group_high_y[group_count];
+extern int16_t stretch_low_x[stretch_count], stretch_high_x[stretch_count], stretch_low_y[stretch_count],
+    stretch_high_y[stretch_count];
+
+// The stretch that holds edge `edge` (1 to N).
+inline int stretch_of(int edge) { return (edge - 1) / stretch_edges; }
+
+// Fills the tables in path order from the edge boxes; part of loading the
+// edge table.
+void group_edges_in_order();
+
+// Regroups stretch t by place if its groups in path order are large: its
+// edges ordered by the cell of a 16 x 16 grid over its box that holds the
+// centre of their box, within a cell in path order, kept when the groups
+// come out smaller. The same edges are in the stretch either way, so a scan
+// finds the same answer before and after. True when it was tried.
+bool group_stretch_by_place(int t);
