@@ -91,8 +91,10 @@ int main(int argc, char** argv) {
     folder = argv[1];
     for (int n : {1000, max_points})
         for (Shape shape : {Shape::circle, Shape::star, Shape::spiky_star}) write_path_task(shape, n);
-    // The simple polygons drawn against the sweep.
-    for (Shape shape : {Shape::comb, Shape::wedges, Shape::nested, Shape::snake}) write_path_task(shape, max_points);
+    // The simple polygons drawn against the sweep and against the brute
+    // force's groups of edges.
+    for (Shape shape : {Shape::comb, Shape::wedges, Shape::nested, Shape::snake, Shape::spiral})
+        write_path_task(shape, max_points);
     write_repeat_answer(1000);
     write_repeat_answer(max_points);
     write_exam_task();

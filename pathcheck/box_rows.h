@@ -98,27 +98,56 @@ int first_hit_by_groups(EdgeBox box, int first, int last, Accept accept, RowCost
             continue;
         constexpr int groups = stretch_edges / group_edges;
         const int first_group = t * groups;
+        // In path order, the groups before `first` are passed, and the first
+        // hit taken is the answer; the groups after the last edge are empty.
+        const bool in_order = stretch_in_order[t];
+        const int start = in_order && t == stretch_of(first) ? (first - 1 - t * stretch_edges) / group_edges : 0;
+        const int held = edge_count - t * stretch_edges < stretch_edges ? edge_count - t * stretch_edges : stretch_edges;
+        const int stop = (held + group_edges - 1) / group_edges;
         alignas(8) uint8_t group_hit[groups + 8];
-        box_hits(group_low_x, group_high_x, group_low_y, group_high_y, first_group, groups, box, group_hit);
-        cost.compares += groups;
-        int hit_count = 0, found = 0;
-        first_flag(group_hit, groups, [&](int g) {
-            const int from = (first_group + g) * group_edges;
-            alignas(8) uint8_t hit[group_edges + 8];
-            box_hits(slot_low_x, slot_high_x, slot_low_y, slot_high_y, from, group_edges, box, hit);
-            cost.compares += group_edges;
-            first_flag(hit, group_edges, [&](int k) {
-                const int j = slot_edge[from + k];
-                if (j < first || j > last) return false;
-                hits[hit_count++] = static_cast<int16_t>(j);
-                if (found != 0 && j > found) return false;
-                cost.compares += exact_test_cost;
-                if (accept(j)) found = j;
-                return false;
-            });
-            return false;
-        });
-        int counted = 0;
+        box_hits(group_low_x, group_high_x, group_low_y, group_high_y, first_group + start, stop - start, box,
+                 group_hit + start);
+        cost.compares += stop - start;
+        int hit_count = 0, counted = 0, found = 0;
+        // The slots of a run of groups that meet the box are compared in
+        // one go: where most groups meet it, that costs little more than
+        // comparing every edge.
+        for (int g = start; g < stop && !(in_order && found != 0);) {
+            if (group_hit[g] == 0) {
+                ++g;
+                continue;
+            }
+            int end = g + 1;
+            while (end < stop && group_hit[end] != 0) ++end;
+            for (int from = (first_group + g) * group_edges; from < (first_group + end) * group_edges &&
+                                                             !(in_order && found != 0);
+                 from += box_chunk) {
+                const int count = (first_group + end) * group_edges - from < box_chunk
+                                      ? (first_group + end) * group_edges - from
+                                      : box_chunk;
+                alignas(8) uint8_t hit[box_chunk + 8];
+                box_hits(slot_low_x, slot_high_x, slot_low_y, slot_high_y, from, count, box, hit);
+                cost.compares += count;
+                first_flag(hit, count, [&](int k) {
+                    const int j = slot_edge[from + k];
+                    if (j < first || j > last) return false;
+                    if (in_order) {
+                        // The hits come in order: each is one the plain
+                        // scan tests, and the first taken ends the row.
+                        ++counted;
+                        cost.compares += exact_test_cost;
+                        if (accept(j)) found = j;
+                        return found != 0;
+                    }
+                    hits[hit_count++] = static_cast<int16_t>(j);
+                    if (found != 0 && j > found) return false;
+                    cost.compares += exact_test_cost;
+                    if (accept(j)) found = j;
+                    return false;
+                });
+            }
+            g = end;
+        }
         for (int h = 0; h < hit_count; ++h) counted += found == 0 || hits[h] <= found;
         cost.pairs += exact_test_cost * counted;
         // Later stretches hold only higher edges.

@@ -7,6 +7,7 @@ int16_t slot_low_x[slot_count], slot_high_x[slot_count], slot_low_y[slot_count],
 int16_t group_low_x[group_count], group_high_x[group_count], group_low_y[group_count], group_high_y[group_count];
 int16_t stretch_low_x[stretch_count], stretch_high_x[stretch_count], stretch_low_y[stretch_count],
     stretch_high_y[stretch_count];
+bool stretch_in_order[stretch_count];
 
 namespace {
 
@@ -92,7 +93,8 @@ bool group_stretch_by_place(int t) {
     }
     for (int c = 1; c <= 256; ++c) start[c] += start[c - 1];
     for (int k = 0; k < count; ++k) set_slot(base + start[key[k]]++, first + k);
-    if (box_groups(t) >= in_order_size[t]) {
+    stretch_in_order[t] = box_groups(t) >= in_order_size[t];
+    if (stretch_in_order[t]) {
         // Path order was better after all.
         for (int k = 0; k < count; ++k) set_slot(base + k, first + k);
         box_groups(t);
@@ -109,5 +111,6 @@ void group_edges_in_order() {
         box_of_slots(base, base + count - 1, stretch_low_x[t], stretch_high_x[t], stretch_low_y[t],
                      stretch_high_y[t]);
         in_order_size[t] = box_groups(t);
+        stretch_in_order[t] = true;
     }
 }

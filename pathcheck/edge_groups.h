@@ -26,6 +26,10 @@ extern int16_t group_low_x[group_count], group_high_x[group_count], group_low_y[
 extern int16_t stretch_low_x[stretch_count], stretch_high_x[stretch_count], stretch_low_y[stretch_count],
     stretch_high_y[stretch_count];
 
+// Whether stretch t is in path order: slot t * stretch_edges + k holds edge
+// t * stretch_edges + k + 1.
+extern bool stretch_in_order[stretch_count];
+
 // The stretch that holds edge `edge` (1 to N).
 inline int stretch_of(int edge) { return (edge - 1) / stretch_edges; }
 
