@@ -75,9 +75,9 @@ bool worth_regrouping(int t, int n) {
 
 } // namespace
 
-bool group_stretch_by_place(int t) {
+bool group_stretch_by_place(int t, bool even_if_larger) {
     const int n = edge_count;
-    if (t * stretch_edges >= n || !worth_regrouping(t, n)) return false;
+    if (t * stretch_edges >= n || !(even_if_larger || worth_regrouping(t, n))) return false;
     const int first = t * stretch_edges + 1, count = stretch_size(t, n), base = stretch_base(t);
     const int low_x = stretch_low_x[t], low_y = stretch_low_y[t];
     uint8_t key[stretch_edges];
@@ -93,7 +93,7 @@ bool group_stretch_by_place(int t) {
     }
     for (int c = 1; c <= 256; ++c) start[c] += start[c - 1];
     for (int k = 0; k < count; ++k) set_slot(base + start[key[k]]++, first + k);
-    stretch_in_order[t] = box_groups(t) >= in_order_size[t];
+    stretch_in_order[t] = box_groups(t) >= in_order_size[t] && !even_if_larger;
     if (stretch_in_order[t]) {
         // Path order was better after all.
         for (int k = 0; k < count; ++k) set_slot(base + k, first + k);

@@ -40,6 +40,7 @@ void group_edges_in_order();
 // Regroups stretch t by place if its groups in path order are large: its
 // edges ordered by the cell of a 16 x 16 grid over its box that holds the
 // centre of their box, within a cell in path order, kept when the groups
-// come out smaller. The same edges are in the stretch either way, so a scan
-// finds the same answer before and after. True when it was tried.
-bool group_stretch_by_place(int t);
+// come out smaller, or always with `even_if_larger`. The same edges are in
+// the stretch either way, so a scan finds the same answer before and after.
+// True when it was tried.
+bool group_stretch_by_place(int t, bool even_if_larger = false);

@@ -4,6 +4,7 @@
 
 #include "box_scan.h"
 #include "crossing_search.h"
+#include "edge_groups.h"
 #include "edge_table.h"
 #include "fast_passes.h"
 #include "reference_passes.h"
@@ -13,12 +14,23 @@
 
 namespace {
 
+// The brute force with every stretch of edges grouped by place, whether or
+// not that makes the groups smaller, so that the scan of groups in no
+// order meets every kind of path.
+EdgePair box_scan_by_place() {
+    for (int t = 0; t < stretch_count; ++t) group_stretch_by_place(t, true);
+    const EdgePair found = box_scan();
+    load_edge_table();
+    return found;
+}
+
 bool same(EdgePair a, EdgePair b) { return a.first == b.first && (a.first == 0 || a.second == b.second); }
 
 std::string text(EdgePair pair) { return "(" + std::to_string(pair.first) + ", " + std::to_string(pair.second) + ")"; }
 
 // Every fast form against the literal loop on the tables as they are: the
-// brute force; the search alone, with the brute force racing it slowly or
+// brute force by groups of edges in path order, without groups, and by
+// groups by place; the search alone, with the brute force racing it slowly or
 // at full share, and as the program runs it. Returns whether a pair was
 // found. Above `slow_forms_up_to` points the search without a real guard is
 // left out: alone, it may take a minute on a tangle of the largest size.
@@ -33,7 +45,8 @@ bool expect_same_pair(int slow_forms_up_to = max_points) {
     };
     const Form forms[] = {
         {"brute force", true, box_scan()},
-        {"brute force without blocks", true, plain_box_scan()},
+        {"brute force without groups", true, plain_box_scan()},
+        {"brute force with groups by place", true, box_scan_by_place()},
         {"search", slow_forms, slow_forms ? crossing_search(0, 0) : EdgePair{}},
         {"search with a slow guard", slow_forms, slow_forms ? crossing_search(1, 0, 1) : EdgePair{}},
         {"search with the guard", true, crossing_search(search_step_cost, 0)},
