@@ -1,6 +1,6 @@
 // The repeat and crossing passes on large paths: the literal loops, the
 // blocked brute force that the targets are set against, the brute force by
-// blocks of edges, and the passes the program uses.
+// groups of edges, and the passes the program uses.
 #include <benchmark/benchmark.h>
 
 #include "box_scan.h"
@@ -52,9 +52,9 @@ void blocked_brute_force(benchmark::State& state, Shape shape) {
     check_shape(state, shape, found);
 }
 
-// The brute force of the program and of the guard, with the boxes of blocks
-// of edges compared first.
-void brute_force_by_blocks(benchmark::State& state, Shape shape) {
+// The brute force of the program and of the guard, with the boxes of
+// stretches and groups of edges compared first.
+void brute_force_by_groups(benchmark::State& state, Shape shape) {
     make_shape(shape, static_cast<int>(state.range(0)));
     EdgePair found{};
     for (auto _ : state) {
@@ -104,7 +104,7 @@ void register_crossing() {
             benchmark::RegisterBenchmark(("crossing/brute/" + name).c_str(), blocked_brute_force, shape)
                 ->Arg(n)
                 ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("crossing/blocks/" + name).c_str(), brute_force_by_blocks, shape)
+            benchmark::RegisterBenchmark(("crossing/groups/" + name).c_str(), brute_force_by_groups, shape)
                 ->Arg(n)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("crossing/fast/" + name).c_str(), fast_pass, shape)

@@ -90,6 +90,7 @@ int first_hit_by_edges(EdgeBox box, int first, int last, Accept accept, RowCost&
 template <typename Accept>
 int first_hit_by_groups(EdgeBox box, int first, int last, Accept accept, RowCost& cost) {
     if (first > last) return 0;
+    need_edge_groups();
     int16_t hits[stretch_edges];
     for (int t = stretch_of(first); t <= stretch_of(last); ++t) {
         ++cost.compares;

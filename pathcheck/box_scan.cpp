@@ -16,6 +16,10 @@ constexpr int64_t regrouping_cost = 32 * stretch_edges;
 // first: every row scans it.
 constexpr int64_t pairs_per_regrouping = 20 * regrouping_cost;
 
+// Making the groups in path order costs about this many compares per edge
+// (measured: 0.7 ns an edge).
+constexpr int64_t grouping_cost = 3;
+
 constexpr auto first_hit_in_groups = [](EdgeBox box, int first, int last, auto accept, RowCost& cost) {
     return first_hit_by_groups(box, first, last, accept, cost);
 };
@@ -48,6 +52,7 @@ bool box_scan_next(BoxScan& scan, RowCost& cost) {
         scan.finished = true;
         return true;
     }
+    if (i == 1) cost.compares += grouping_cost * edge_count;
     const int64_t before = cost.pairs;
     const int j = scan_row(i, scan.first_column, first_hit_in_groups, cost);
     scan.pairs += cost.pairs - before;

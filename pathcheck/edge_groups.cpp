@@ -63,6 +63,7 @@ int64_t box_groups(int t) {
 }
 
 int64_t in_order_size[stretch_count]; // the sum of box_groups() for path order
+int grouped_for = -1;                 // the load of the edge table that the groups are for
 
 // Groups whose boxes are this large a share of the stretch's box, in width
 // plus height on average, are worth trying by place.
@@ -76,6 +77,7 @@ bool worth_regrouping(int t, int n) {
 } // namespace
 
 bool group_stretch_by_place(int t, bool even_if_larger) {
+    need_edge_groups();
     const int n = edge_count;
     if (t * stretch_edges >= n || !(even_if_larger || worth_regrouping(t, n))) return false;
     const int first = t * stretch_edges + 1, count = stretch_size(t, n), base = stretch_base(t);
@@ -102,7 +104,9 @@ bool group_stretch_by_place(int t, bool even_if_larger) {
     return true;
 }
 
-void group_edges_in_order() {
+void need_edge_groups() {
+    if (grouped_for == edge_table_loads) return;
+    grouped_for = edge_table_loads;
     const int n = edge_count;
     for (int t = 0; t * stretch_edges < n; ++t) {
         const int base = stretch_base(t), count = stretch_size(t, n);

@@ -33,9 +33,10 @@ extern bool stretch_in_order[stretch_count];
 // The stretch that holds edge `edge` (1 to N).
 inline int stretch_of(int edge) { return (edge - 1) / stretch_edges; }
 
-// Fills the tables in path order from the edge boxes; part of loading the
-// edge table.
-void group_edges_in_order();
+// Fills the tables in path order from the edge boxes of the loaded edge
+// table, unless they were filled since it was loaded: the scans that read
+// them call it first, so that a scan that needs no groups pays nothing.
+void need_edge_groups();
 
 // Regroups stretch t by place if its groups in path order are large: its
 // edges ordered by the cell of a 16 x 16 grid over its box that holds the

@@ -1,6 +1,5 @@
 #include "edge_table.h"
 
-#include "edge_groups.h"
 #include "edge_pair.h"
 #include "segments.h"
 
@@ -45,7 +44,6 @@ void load_edge_table() {
         box_low_y[k] = smaller(edge_y[k], edge_y[k + 1]);
         box_high_y[k] = larger(edge_y[k], edge_y[k + 1]);
     }
-    group_edges_in_order();
     ++edge_table_loads;
 }
 

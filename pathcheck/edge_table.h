@@ -19,7 +19,7 @@ extern int16_t box_low_y[max_points + 1];
 extern int16_t box_high_y[max_points + 1];
 
 // Everything the scans and the sweep read is filled by this one call;
-// what is derived from it checks that it is up to date.
+// what is derived from it checks that it was made from this load.
 void load_edge_table();
 
 // Counts the loads, so that tables derived from this one can tell in debug
