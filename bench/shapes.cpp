@@ -138,9 +138,9 @@ void make_snake(int n) {
 
 // A square spiral with arms 4 apart, corners only, from the centre out,
 // then back in along the middle between its arms: a thick spiral arm whose
-// two sides are the polygon. A block of edges on the way out runs round
-// the centre, so its box holds every edge before it, which the brute force
-// meets in that order, yet no edge's box meets another's.
+// two sides are the polygon. A group of consecutive edges on the way out
+// runs round the centre, so its box holds every edge before it, which the
+// brute force meets in that order, yet no edge's box meets another's.
 void make_spiral(int n) {
     const int corners = (n - 2) / 2; // each side: 0..corners
     const int direction_x[4] = {1, 0, -1, 0}, direction_y[4] = {0, 1, 0, -1};

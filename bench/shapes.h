@@ -18,8 +18,8 @@ enum class Shape {
     snake,          // a boustrophedon over a block of grid points: collinear runs, equal x everywhere
     first_row_last, // a comb whose first edge crosses the edge that the sweep meets last
     early_row_last, // the same crossing from about edge N/20: where the race between search and brute force is closest
-    // Drawn against the blocks of edges:
-    spiral,      // a square spiral out and back: every block of the way out holds the edges before it in its box
+    // Drawn against the brute force's groups of consecutive edges:
+    spiral,      // a square spiral out and back: every group of the way out holds the edges before it in its box
     spiral_late, // the spiral with two positions swapped near the end
 };
 

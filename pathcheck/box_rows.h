@@ -32,7 +32,7 @@ inline void box_hits(const int16_t* low_x, const int16_t* high_x, const int16_t*
     for (int t = count; t < (count + 7) / 8 * 8; ++t) hit[t] = 0;
 }
 
-// Boxes compared in one go: a stretch of flags on the stack.
+// Boxes compared in one go: that many flags on the stack.
 constexpr int box_chunk = 256;
 
 // What a row of the brute force did: the pairs that the plain scan counts

@@ -3,10 +3,11 @@
 // is run before the work of the search it is paid for, so that at any
 // moment
 //     2 (its compares + step_cost * the search's steps) <= 3 (pairs),
-// where `pairs` is what the plain brute force, with no blocks, would have
-// counted for the rows run so far: whoever ends, the pass has cost at most
-// about 1.5 times the plain brute force. Where blocks of edges let the brute
-// force pass many pairs in one compare, that takes it little time.
+// where `pairs` is what the plain brute force, which compares every edge's
+// box, would have counted for the rows run so far: whoever ends, the pass
+// has cost at most about 1.5 times the plain brute force. Where the groups
+// of edges let the brute force pass many pairs in one compare, that takes
+// it little time.
 // It may also be granted compares of its own for each step, a share of the
 // time, so that on such paths it ends early when its answer is early.
 #pragma once

@@ -23,7 +23,7 @@ constexpr int64_t search_step_cost = 40;
 
 // Compares granted to the guard for each step besides, once the first sweep
 // has found a pair: the path is then not clean, and the guard, which by
-// blocks of edges may run far ahead of the plain brute force, gets a share
+// groups of edges may run far ahead of the plain brute force, gets a share
 // of the time: 16 compares for a step of 40. During the first sweep it gets
 // none, so that a clean path pays little for the guard. Measured from 0 to
 // 256: more share helps where the search gets lost (a tangle), less where

@@ -15,6 +15,6 @@ int16_t repeat_pass();
 EdgePair crossing_pass();
 
 // The brute force over the loaded edge table with the box of every edge
-// compared in every row, blocks of edges not used: the baseline that the
+// compared in every row, no groups of edges: the baseline that the
 // program's crossing pass is timed against.
 EdgePair plain_box_scan();

@@ -96,7 +96,7 @@ TEST(CrossingPass, SameFirstPairOnLargePaths) {
 // Paths drawn against the sweep: long edges all present at once, thin
 // wedges, nested stretches, collinear runs on a block of grid points, and
 // crossings placed where the sweep comes last; and a spiral drawn against
-// the brute force's blocks of edges. The largest size only in the
+// the brute force's groups of consecutive edges. The largest size only in the
 // full run: the literal loop takes seconds there.
 TEST(CrossingPass, SameFirstPairOnPathsDrawnAgainstTheSweep) {
     const Shape shapes[] = {Shape::circle,      Shape::star,   Shape::spiky_star,     Shape::late_crossing,
