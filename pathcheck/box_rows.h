@@ -103,8 +103,8 @@ int first_hit_by_groups(EdgeBox box, int first, int last, Accept accept, RowCost
         // hit taken is the answer; the groups after the last edge are empty.
         const bool in_order = stretch_in_order[t];
         const int start = in_order && t == stretch_of(first) ? (first - 1 - t * stretch_edges) / group_edges : 0;
-        const int held = edge_count - t * stretch_edges < stretch_edges ? edge_count - t * stretch_edges : stretch_edges;
-        const int stop = (held + group_edges - 1) / group_edges;
+        const int after = edge_count - t * stretch_edges; // the edges from the stretch's first on
+        const int stop = ((after < stretch_edges ? after : stretch_edges) + group_edges - 1) / group_edges;
         alignas(8) uint8_t group_hit[groups + 8];
         box_hits(group_low_x, group_high_x, group_low_y, group_high_y, first_group + start, stop - start, box,
                  group_hit + start);
