@@ -92,29 +92,33 @@ void search_alone(benchmark::State& state, Shape shape) {
 void register_crossing() {
     for (Shape shape : shapes) {
         const std::string name = shape_name(shape);
+        // The paths whose answer is in the first rows take microseconds.
+        const benchmark::TimeUnit unit = shape == Shape::first_row_last || shape == Shape::spiral_late
+                                             ? benchmark::kMicrosecond
+                                             : benchmark::kMillisecond;
         benchmark::RegisterBenchmark(("crossing/literal/" + name).c_str(), literal_loop, shape)
             ->Arg(1000)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(unit);
         if (shape <= Shape::tangle)
             benchmark::RegisterBenchmark(("crossing/literal/" + name).c_str(), literal_loop, shape)
                 ->Arg(max_points)
                 ->Iterations(1)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(unit);
         for (const int n : sizes) {
             benchmark::RegisterBenchmark(("crossing/brute/" + name).c_str(), blocked_brute_force, shape)
                 ->Arg(n)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(unit);
             benchmark::RegisterBenchmark(("crossing/groups/" + name).c_str(), brute_force_by_groups, shape)
                 ->Arg(n)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(unit);
             benchmark::RegisterBenchmark(("crossing/fast/" + name).c_str(), fast_pass, shape)
                 ->Arg(n)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(unit);
             // Alone, the search takes about a minute on the largest tangle.
             if (shape != Shape::tangle || n <= 6000)
                 benchmark::RegisterBenchmark(("crossing/search_alone/" + name).c_str(), search_alone, shape)
                     ->Arg(n)
-                    ->Unit(benchmark::kMillisecond);
+                    ->Unit(unit);
         }
     }
 }

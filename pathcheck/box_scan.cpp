@@ -11,10 +11,10 @@ constexpr int64_t regrouping_cost = 32 * stretch_edges;
 
 // A scan regroups one stretch more each time its rows have covered this
 // many times that in pairs, so that an answer in the first rows is found
-// before much is paid for it, and regrouping adds at most a twentieth to
+// before much is paid for it, and regrouping adds at most a tenth to
 // what the plain scan would have cost at any moment. The last stretch goes
 // first: every row scans it.
-constexpr int64_t pairs_per_regrouping = 20 * regrouping_cost;
+constexpr int64_t pairs_per_regrouping = 10 * regrouping_cost;
 
 // Making the groups in path order costs about this many compares per edge
 // (measured: 0.7 ns an edge).
@@ -44,7 +44,19 @@ EdgePair box_scan() {
     return scan.found;
 }
 
-BoxScan box_scan_start() { return BoxScan{1, 0, false, EdgePair{0, 0}, 0, 0}; }
+BoxScan box_scan_start() { return BoxScan{1, 0, false, EdgePair{0, 0}, 0, 0, true}; }
+
+int64_t box_scan_regrouping_cost() { return regrouping_cost; }
+
+bool box_scan_regroup_due(const BoxScan& scan) {
+    const int stretches = (edge_count + stretch_edges - 1) / stretch_edges;
+    return !scan.finished && scan.regrouped < stretches && scan.pairs >= pairs_per_regrouping * (scan.regrouped + 1);
+}
+
+void box_scan_regroup(BoxScan& scan, RowCost& cost) {
+    const int stretches = (edge_count + stretch_edges - 1) / stretch_edges;
+    if (group_stretch_by_place(stretches - 1 - scan.regrouped++)) cost.compares += regrouping_cost;
+}
 
 bool box_scan_next(BoxScan& scan, RowCost& cost) {
     const int i = scan.next_row;
@@ -56,13 +68,11 @@ bool box_scan_next(BoxScan& scan, RowCost& cost) {
     const int64_t before = cost.pairs;
     const int j = scan_row(i, scan.first_column, first_hit_in_groups, cost);
     scan.pairs += cost.pairs - before;
-    const int stretches = (edge_count + stretch_edges - 1) / stretch_edges;
-    while (j == 0 && scan.regrouped < stretches && scan.pairs >= pairs_per_regrouping * (scan.regrouped + 1))
-        if (group_stretch_by_place(stretches - 1 - scan.regrouped++)) cost.compares += regrouping_cost;
     scan.next_row = i + 1;
     if (j != 0) {
         scan.found = EdgePair{static_cast<int16_t>(i), static_cast<int16_t>(j)};
         scan.finished = true;
     }
+    while (scan.regroups && box_scan_regroup_due(scan)) box_scan_regroup(scan, cost);
     return scan.finished;
 }

@@ -26,9 +26,19 @@ struct BoxScan {
     EdgePair found;   // first == 0: no pair
     int64_t pairs;    // the pairs of the rows scanned, as the plain scan counts them
     int regrouped;    // the stretches from the last one down offered to group_stretch_by_place
+    bool regroups;    // regroups by itself when due; else the owner calls box_scan_regroup
 };
 
 BoxScan box_scan_start();
+
+// What regrouping one stretch costs, in compares.
+int64_t box_scan_regrouping_cost();
+
+// Whether the rows scanned have paid for regrouping one more stretch.
+bool box_scan_regroup_due(const BoxScan& scan);
+
+// Regroups the next stretch by place, adding what it cost to `cost`.
+void box_scan_regroup(BoxScan& scan, RowCost& cost);
 
 // Scans the next row, adding what it cost to `cost`. True when the scan is
 // finished.

@@ -1,7 +1,9 @@
 #include "crossing_guard.h"
 
 Guard guard_start(int64_t step_cost, int64_t compares_per_step) {
-    return Guard{box_scan_start(), step_cost, compares_per_step, 0, 0};
+    Guard guard{box_scan_start(), step_cost, compares_per_step, 0, 0};
+    guard.scan.regroups = false;
+    return guard;
 }
 
 bool guard_pay(Guard& guard, int64_t work) {
@@ -9,8 +11,22 @@ bool guard_pay(Guard& guard, int64_t work) {
     guard.balance -= 2 * guard.step_cost * work;
     guard.credit += guard.compares_per_step * work;
     // A row is never split, so the last one may run over; the excess counts
-    // towards the next grant.
-    while (!guard.scan.finished && (guard.balance < 0 || guard.credit > 0)) {
+    // towards the next grant. A regrouping is paid for before it is made:
+    // while one is due, the guard runs rows until it is that far ahead of
+    // the time spent so far, of which the work just granted is not yet part.
+    const int64_t regrouping = 2 * box_scan_regrouping_cost();
+    const int64_t not_yet_spent = 2 * guard.step_cost * work;
+    for (;;) {
+        const bool due = box_scan_regroup_due(guard.scan);
+        if (due && guard.balance + not_yet_spent >= regrouping) {
+            RowCost spent{0, 0};
+            box_scan_regroup(guard.scan, spent);
+            guard.balance -= 2 * spent.compares;
+            guard.credit -= spent.compares;
+            continue;
+        }
+        if (guard.scan.finished || (guard.balance >= (due ? regrouping - not_yet_spent : 0) && guard.credit <= 0))
+            break;
         RowCost row{0, 0};
         box_scan_next(guard.scan, row);
         guard.balance += 3 * row.pairs - 2 * row.compares;
