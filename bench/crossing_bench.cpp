@@ -31,61 +31,45 @@ bool check_shape(benchmark::State& state, Shape shape, EdgePair found) {
     return true;
 }
 
-void literal_loop(benchmark::State& state, Shape shape) {
+void time_pass(benchmark::State& state, Shape shape, EdgePair (*pass)()) {
     make_shape(shape, static_cast<int>(state.range(0)));
     EdgePair found{};
     for (auto _ : state) {
-        found = crossing_pass();
+        found = pass();
         benchmark::DoNotOptimize(found);
     }
     check_shape(state, shape, found);
 }
 
-void blocked_brute_force(benchmark::State& state, Shape shape) {
-    make_shape(shape, static_cast<int>(state.range(0)));
-    EdgePair found{};
-    for (auto _ : state) {
-        load_edge_table();
-        found = plain_box_scan();
-        benchmark::DoNotOptimize(found);
-    }
-    check_shape(state, shape, found);
+// The passes timed, each loading the edge table first as the program does
+// (the literal loop reads the program's tables, and the program's pass
+// loads it itself).
+EdgePair blocked_brute_force() {
+    load_edge_table();
+    return plain_box_scan();
 }
 
 // The brute force of the program and of the guard, with the boxes of
 // stretches and groups of edges compared first.
-void brute_force_by_groups(benchmark::State& state, Shape shape) {
-    make_shape(shape, static_cast<int>(state.range(0)));
-    EdgePair found{};
-    for (auto _ : state) {
-        load_edge_table();
-        found = box_scan();
-        benchmark::DoNotOptimize(found);
-    }
-    check_shape(state, shape, found);
-}
-
-void fast_pass(benchmark::State& state, Shape shape) {
-    make_shape(shape, static_cast<int>(state.range(0)));
-    EdgePair found{};
-    for (auto _ : state) {
-        found = fast_crossing_pass();
-        benchmark::DoNotOptimize(found);
-    }
-    check_shape(state, shape, found);
+EdgePair brute_force_by_groups() {
+    load_edge_table();
+    return box_scan();
 }
 
 // The search with no guard: what the guard costs, and what it saves.
-void search_alone(benchmark::State& state, Shape shape) {
-    make_shape(shape, static_cast<int>(state.range(0)));
-    EdgePair found{};
-    for (auto _ : state) {
-        load_edge_table();
-        found = crossing_search(0, 0);
-        benchmark::DoNotOptimize(found);
-    }
-    check_shape(state, shape, found);
+EdgePair search_alone() {
+    load_edge_table();
+    return crossing_search(0, 0);
 }
+
+struct Pass {
+    const char* name;
+    EdgePair (*run)();
+};
+constexpr Pass brute_and_fast[] = {{"brute", blocked_brute_force},
+                                   {"groups", brute_force_by_groups},
+                                   {"fast", fast_crossing_pass},
+                                   {"search_alone", search_alone}};
 
 // The literal loop takes seconds at the largest size: one run of each, and
 // only for the first shapes.
@@ -96,30 +80,23 @@ void register_crossing() {
         const benchmark::TimeUnit unit = shape == Shape::first_row_last || shape == Shape::spiral_late
                                              ? benchmark::kMicrosecond
                                              : benchmark::kMillisecond;
-        benchmark::RegisterBenchmark(("crossing/literal/" + name).c_str(), literal_loop, shape)
+        benchmark::RegisterBenchmark(("crossing/literal/" + name).c_str(), time_pass, shape, crossing_pass)
             ->Arg(1000)
             ->Unit(unit);
         if (shape <= Shape::tangle)
-            benchmark::RegisterBenchmark(("crossing/literal/" + name).c_str(), literal_loop, shape)
+            benchmark::RegisterBenchmark(("crossing/literal/" + name).c_str(), time_pass, shape, crossing_pass)
                 ->Arg(max_points)
                 ->Iterations(1)
                 ->Unit(unit);
-        for (const int n : sizes) {
-            benchmark::RegisterBenchmark(("crossing/brute/" + name).c_str(), blocked_brute_force, shape)
-                ->Arg(n)
-                ->Unit(unit);
-            benchmark::RegisterBenchmark(("crossing/groups/" + name).c_str(), brute_force_by_groups, shape)
-                ->Arg(n)
-                ->Unit(unit);
-            benchmark::RegisterBenchmark(("crossing/fast/" + name).c_str(), fast_pass, shape)
-                ->Arg(n)
-                ->Unit(unit);
-            // Alone, the search takes about a minute on the largest tangle.
-            if (shape != Shape::tangle || n <= 6000)
-                benchmark::RegisterBenchmark(("crossing/search_alone/" + name).c_str(), search_alone, shape)
+        for (const int n : sizes)
+            for (const Pass& pass : brute_and_fast) {
+                // Alone, the search takes about a minute on the largest tangle.
+                if (pass.run == search_alone && shape == Shape::tangle && n > 6000) continue;
+                benchmark::RegisterBenchmark(("crossing/" + std::string(pass.name) + "/" + name).c_str(), time_pass,
+                                             shape, pass.run)
                     ->Arg(n)
                     ->Unit(unit);
-        }
+            }
     }
 }
 
