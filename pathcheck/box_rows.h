@@ -97,12 +97,20 @@ int first_hit_by_groups(EdgeBox box, int first, int last, Accept accept, RowCost
         if (!(stretch_low_x[t] <= box.high_x && stretch_high_x[t] >= box.low_x && stretch_low_y[t] <= box.high_y &&
               stretch_high_y[t] >= box.low_y))
             continue;
+        const bool in_order = stretch_in_order[t];
+        if (!in_order && t == stretch_of(first)) {
+            // Grouped by place, the stretch's edges before `first` are in
+            // every group: the edges from `first` on are compared in order.
+            const int end = (t + 1) * stretch_edges < last ? (t + 1) * stretch_edges : last;
+            const int found = first_hit_by_edges(box, first, end, accept, cost);
+            if (found != 0) return found;
+            continue;
+        }
         constexpr int groups = stretch_edges / group_edges;
         const int first_group = t * groups;
         // In path order, the groups before `first` are passed, and the first
         // hit taken is the answer; the groups after the last edge are empty.
-        const bool in_order = stretch_in_order[t];
-        const int start = in_order && t == stretch_of(first) ? (first - 1 - t * stretch_edges) / group_edges : 0;
+        const int start = t == stretch_of(first) ? (first - 1 - t * stretch_edges) / group_edges : 0;
         const int after = edge_count - t * stretch_edges; // the edges from the stretch's first on
         const int stop = ((after < stretch_edges ? after : stretch_edges) + group_edges - 1) / group_edges;
         alignas(8) uint8_t group_hit[groups + 8];

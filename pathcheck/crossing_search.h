@@ -15,16 +15,17 @@ constexpr int search_threshold = 1500;
 constexpr int brute_force_below = 6000;
 
 // A step of the search's work (an event, a placement, a rotation, a pair
-// test) takes about as long as 40 box compares of the brute force: measured
-// on this machine, up to 8.9 ns a step, and 0.23 ns a pair where the plain
-// brute force meets few boxes. The guard is paid by it so that the pass
-// costs at most about 1.5 times the plain brute force (see crossing_guard.h).
-constexpr int64_t search_step_cost = 40;
+// test) is counted as 44 box compares of the brute force: measured on this
+// machine, a step took up to 8.9 ns, and a compare of the plain brute force
+// 0.23 ns where it meets few boxes, so a tenth is kept in hand. The guard is
+// paid by it so that the pass costs at most about 1.5 times the plain brute
+// force (see crossing_guard.h).
+constexpr int64_t search_step_cost = 44;
 
 // Compares granted to the guard for each step besides, once the first sweep
 // has found a pair: the path is then not clean, and the guard, which by
 // groups of edges may run far ahead of the plain brute force, gets a share
-// of the time: 16 compares for a step of 40. During the first sweep it gets
+// of the time: 16 compares for a step of 44. During the first sweep it gets
 // none, so that a clean path pays little for the guard. Measured from 0 to
 // 256: more share helps where the search gets lost (a tangle), less where
 // the search finds a late crossing; 16 was best for both together.
