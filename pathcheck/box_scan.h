@@ -1,6 +1,6 @@
 // The crossing pass as a brute force over the edge table: every pair in the
-// loop's order, with bounding-box rejects in front of the exact test, of
-// the edges' groups by place (edge_groups.h) and then of edges. It can run
+// loop's order, with bounding-box rejects in front of the exact test: of
+// stretches and groups of edges (edge_groups.h), then of edges. It can run
 // in pieces, so that another search can run alongside it.
 #pragma once
 #include <cstdint>
