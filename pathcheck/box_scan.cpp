@@ -39,12 +39,12 @@ int box_scan_column(int edge, int last) {
 EdgePair box_scan() {
     BoxScan scan = box_scan_start();
     RowCost cost{0, 0};
-    while (!box_scan_next(scan, cost)) {
-    }
+    while (!box_scan_next(scan, cost))
+        while (box_scan_regroup_due(scan)) box_scan_regroup(scan, cost);
     return scan.found;
 }
 
-BoxScan box_scan_start() { return BoxScan{1, 0, false, EdgePair{0, 0}, 0, 0, true}; }
+BoxScan box_scan_start() { return BoxScan{1, 0, false, EdgePair{0, 0}, 0, 0}; }
 
 int64_t box_scan_regrouping_cost() { return regrouping_cost; }
 
@@ -73,6 +73,5 @@ bool box_scan_next(BoxScan& scan, RowCost& cost) {
         scan.found = EdgePair{static_cast<int16_t>(i), static_cast<int16_t>(j)};
         scan.finished = true;
     }
-    while (scan.regroups && box_scan_regroup_due(scan)) box_scan_regroup(scan, cost);
     return scan.finished;
 }

@@ -26,7 +26,6 @@ struct BoxScan {
     EdgePair found;   // first == 0: no pair
     int64_t pairs;    // the pairs of the rows scanned, as the plain scan counts them
     int regrouped;    // the stretches from the last one down offered to group_stretch_by_place
-    bool regroups;    // regroups by itself when due; else the owner calls box_scan_regroup
 };
 
 BoxScan box_scan_start();
@@ -41,5 +40,5 @@ bool box_scan_regroup_due(const BoxScan& scan);
 void box_scan_regroup(BoxScan& scan, RowCost& cost);
 
 // Scans the next row, adding what it cost to `cost`. True when the scan is
-// finished.
+// finished. Regrouping is left to the caller, who decides when it is paid.
 bool box_scan_next(BoxScan& scan, RowCost& cost);

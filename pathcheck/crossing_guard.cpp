@@ -1,9 +1,7 @@
 #include "crossing_guard.h"
 
 Guard guard_start(int64_t step_cost, int64_t compares_per_step) {
-    Guard guard{box_scan_start(), step_cost, compares_per_step, 0, 0};
-    guard.scan.regroups = false;
-    return guard;
+    return Guard{box_scan_start(), step_cost, compares_per_step, 0, 0};
 }
 
 bool guard_pay(Guard& guard, int64_t work) {
