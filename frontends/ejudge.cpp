@@ -24,9 +24,7 @@ void start_front_end() {
 }
 
 void finish_front_end(Outcome outcome, uint16_t) {
-    uint8_t exit_code = outcome == Outcome::accepted   ? accepted_code
-                        : outcome == Outcome::rejected ? rejected_code
-                                                       : fault_code;
+    const uint8_t exit_code = outcome_exit_code(outcome, accepted_code, rejected_code, fault_code);
     static Sink sink;
     sink_start(&sink, platform_standard_output());
     put_all_lines(&sink, Charset::utf8);

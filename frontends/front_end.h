@@ -21,6 +21,11 @@ enum class Outcome : uint8_t {
     fault,    // anything else: a runtime error, wrong arguments, a failed write
 };
 
+// The system's exit code for the outcome, one code for each.
+inline uint8_t outcome_exit_code(Outcome outcome, uint8_t accepted, uint8_t rejected, uint8_t fault) {
+    return outcome == Outcome::accepted ? accepted : outcome == Outcome::rejected ? rejected : fault;
+}
+
 // The system's file: reads the system's arguments and calls run_checker or
 // refuse_arguments.
 [[noreturn]] void start_front_end();

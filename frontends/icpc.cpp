@@ -74,9 +74,8 @@ void start_front_end() {
 }
 
 void finish_front_end(Outcome outcome, uint16_t kit_code) {
-    uint8_t exit_code = outcome == Outcome::accepted   ? accepted_code
-                        : outcome == Outcome::rejected ? rejected_code
-                                                       : fault_exit_code(kit_code, accepted_code, rejected_code);
+    const uint8_t exit_code =
+        outcome_exit_code(outcome, accepted_code, rejected_code, fault_exit_code(kit_code, accepted_code, rejected_code));
     if (!arguments_taken) {
         // No feedback folder to write to: the judging's own log gets the line.
         static Sink sink;
