@@ -148,7 +148,7 @@ uint16_t view_cellcheck() {
     const bool repeated = scan_cell(find_line(cell_texts::repeated_move), cell_texts::repeated_move, repeat_r, repeat_c) &&
                           inside(repeat_r, repeat_c, rows, columns);
     const bool outside = scan_cell(find_line(cell_texts::bad_move), cell_texts::bad_move, bad_r, bad_c);
-    const bool wrong_answer = find_line(cell_texts::wrong_answer) >= 0;
+    const bool wrong_answer = find_line(wrong_answer_text) >= 0;
     const bool bad_count = find_line(cell_texts::bad_count) >= 0;
 
     if (wrong_value) {
@@ -189,13 +189,13 @@ uint16_t view_cellcheck() {
         note_text(" columns");
     }
     // The model's first line decides which form the answer must take.
-    const bool answer_says_none = order_line_read && same_text(order_first_line, text_from(impossible_text));
+    const bool answer_says_none = order_line_read && same_text(order_first_line, text_from(impossible_answer));
     const bool show_lines = !solvable || answer_says_none || wrong_answer || bad_count;
     if (show_lines && exit_code <= 1) {
         note_start();
         note_text("model answer, line 1: ");
         note_text(solvable ? "not " : "");
-        note_text(impossible_text);
+        note_text(impossible_answer);
         note_start(wrong_answer || bad_count ? "answer-line" : nullptr);
         note_text("answer, line 1: ");
         if (order_line_read) note_cp850(order_first_line);

@@ -151,19 +151,19 @@ uint16_t view_examcheck() {
         scan_text(scan, repeated_exam);
         fault_row = named_subject(scan);
     }
-    line = find_line(unknown_day);
+    line = find_line(unknown_exam_day_start);
     if (line >= 0) {
         MessageScan scan = scan_line(line);
-        if (scan_text(scan, unknown_day) && scan_int(scan, fault_day) && scan_text(scan, unknown_day_subject)) {
+        if (scan_text(scan, unknown_exam_day_start) && scan_int(scan, fault_day) && scan_text(scan, unknown_exam_day_end)) {
             fault_row = named_subject(scan);
             has_fault_day = true;
         }
     }
-    line = find_line(short_study);
+    line = find_line(short_study_time);
     const PlannedExam* failed = plan_exam_count == accepted_exams + 1 ? &plan_exams[plan_exam_count] : nullptr;
     if (line >= 0) {
         MessageScan scan = scan_line(line);
-        scan_text(scan, short_study);
+        scan_text(scan, short_study_time);
         fault_row = named_subject(scan);
         if (failed != nullptr && failed->has_day && failed->subject == fault_row) {
             fault_day = failed->day;
@@ -180,20 +180,20 @@ uint16_t view_examcheck() {
             note_int(previous);
         }
     }
-    if (has_fault_day && find_line(unknown_day) >= 0 && fault_row != 0) {
+    if (has_fault_day && find_line(unknown_exam_day_start) >= 0 && fault_row != 0) {
         note_start();
         note_text("day ");
         note_int(fault_day);
         note_text(" is none of the subject's exam days");
     }
-    const bool show_lines = !solvable || find_line(wrong_answer) >= 0 ||
-                            (plan_line_read && same_text(plan_first_line, text_from(impossible_text)));
+    const bool show_lines = !solvable || find_line(wrong_answer_text) >= 0 ||
+                            (plan_line_read && same_text(plan_first_line, text_from(impossible_answer)));
     if (show_lines && exit_code <= 1) {
         note_start();
         note_text("model answer, line 1: ");
         note_text(solvable ? "not " : "");
-        note_text(impossible_text);
-        note_start(find_line(wrong_answer) >= 0 || (solvable && unknown_row) ? "answer-line" : nullptr);
+        note_text(impossible_answer);
+        note_start(find_line(wrong_answer_text) >= 0 || (solvable && unknown_row) ? "answer-line" : nullptr);
         note_text("answer, line 1: ");
         if (plan_line_read) note_cp850(plan_first_line);
         else note_text("(not read)");

@@ -14,9 +14,7 @@ constexpr char at_opening[] = " avamisel";
 constexpr char at_reading[] = " lugemisel";
 constexpr char extra_on_line_start[] = "Liigsed s\x81" "mbolid ";
 constexpr char extra_on_line_end[] = ". rea l\xE4" "pus";
-constexpr char wrong_answer[] = "Vale vastus ";
 constexpr char should_be[] = ", peaks olema ";
-constexpr char accepted[] = "Korras";
 
 } // namespace
 
@@ -36,7 +34,7 @@ void warn_extra_on_line(int32_t line_number) { warn(extra_on_line_start, line_nu
 
 void accept_answer() {
     start_message();
-    write_text(accepted);
+    write_text(accepted_text);
     end_line();
     stop_program(0);
 }
@@ -76,5 +74,5 @@ bool read_solvable(int argument) {
 }
 
 void require_impossible_answer(const Text& line) {
-    if (!same_text(line, text_from(impossible_answer))) reject(wrong_answer, line, should_be, impossible_answer);
+    if (!same_text(line, text_from(impossible_answer))) reject(wrong_answer_text, line, should_be, impossible_answer);
 }

@@ -19,6 +19,11 @@
 // contestant alike.
 inline constexpr char impossible_answer[] = "EI SAA";
 
+// The verdict of an accepted answer, and the start of the rejection of an
+// answer that names the wrong outcome.
+inline constexpr char accepted_text[] = "Korras";
+inline constexpr char wrong_answer_text[] = "Vale vastus ";
+
 // The warning of more than blanks after the answer, in the console's code
 // page (0x81 u-umlaut, 0xE4 o-tilde).
 inline constexpr char extra_at_end[] = "Liigsed s\x81" "mbolid faili l\xE4" "pus";
