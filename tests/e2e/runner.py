@@ -415,8 +415,9 @@ def drop_rights():
     os.setuid(65534)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+def run_options(description):
+    """The command line that every runner of case tables takes."""
+    parser = argparse.ArgumentParser(description=description, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("tables", nargs="+")
     parser.add_argument("--bin-dir", required=True, help="folder of the built programs")
     parser.add_argument("--exe-suffix", default="")
@@ -424,15 +425,21 @@ def main():
     parser.add_argument("--platform", default="posix", choices=["posix", "windows"])
     parser.add_argument("--keep", action="store_true", help="keep the cases' folders")
     parser.add_argument("-k", "--filter", default="", help="run only cases whose title holds this")
-    options = parser.parse_args()
-    runner = Runner(options)
+    return parser
+
+
+def run_tables(options, read, run):
+    """Runs every case of the tables whose title holds the filter: `read`
+    gives a table's cases, `run` a case's result (None when it passed, a
+    problem, or ("skip", why)). Prints the failures and skips and the
+    totals; returns the exit code."""
     passed = failed = skipped = 0
     for table in options.tables:
-        for case in read_table(table):
+        for case in read(table):
             if options.filter not in case.title:
                 continue
             name = f"{os.path.basename(table)}:{case.line} {case.title}"
-            result = runner.run(case)
+            result = run(case)
             if result is None:
                 passed += 1
             elif isinstance(result, tuple):
@@ -443,6 +450,11 @@ def main():
                 print(f"FAIL {name}\n      {result}")
     print(f"{passed} passed, {failed} failed, {skipped} skipped")
     return 1 if failed else 0
+
+
+def main():
+    options = run_options(__doc__).parse_args()
+    return run_tables(options, read_table, Runner(options).run)
 
 
 if __name__ == "__main__":

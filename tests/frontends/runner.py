@@ -40,7 +40,6 @@ as well. The Windows front ends run under a wrapper (wine), with Windows
 paths in the messages.
 """
 
-import argparse
 import os
 import re
 import shlex
@@ -51,7 +50,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from runner import file_entry, make_files, parse_value, table_lines  # noqa: E402
+from runner import file_entry, make_files, parse_value, run_options, run_tables, table_lines  # noqa: E402
 
 REPORT = rb"Runtime error %d at 0x([0-9A-F]{8})\n  0x\1\n(?:  0x[0-9A-F]{8}\n)*\n"
 
@@ -240,46 +239,24 @@ def run(case, bin_dir, keep, platform):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("tables", nargs="+")
-    parser.add_argument("--bin-dir", required=True, help="folder of the built programs")
-    parser.add_argument("--exe-suffix", default="")
-    parser.add_argument("--wrapper", default="", help="command that starts a program, e.g. wine")
-    parser.add_argument("--platform", default="posix", choices=["posix", "windows"])
+    parser = run_options(__doc__)
     parser.add_argument("--checkers", type=lambda text: text.split(","), default=None,
                         help="the programs whose front ends this build makes; cases of others are skipped")
-    parser.add_argument("--keep", action="store_true", help="keep the cases' folders")
-    parser.add_argument("-k", "--filter", default="", help="run only cases whose title holds this")
     options = parser.parse_args()
     bin_dir = os.path.abspath(options.bin_dir)
     platform = Platform(options)
-    passed = failed = skipped = 0
-    for table in options.tables:
-        for case in read_table(table):
-            if options.filter not in case.title:
-                continue
-            name = f"{os.path.basename(table)}:{case.line} {case.title}"
-            checker = os.path.basename(case.program)
-            if options.checkers is not None and checker not in options.checkers:
-                skipped += 1
-                print(f"SKIP {name}: this build makes no front ends of {checker}")
-                continue
-            if case.only and case.only != platform.name:
-                skipped += 1
-                print(f"SKIP {name}: only on {case.only}")
-                continue
-            if not case.sanitizers and os.environ.get("CHECKKIT_SANITIZERS"):
-                skipped += 1
-                print(f"SKIP {name}: the sanitizers take over faults made on purpose")
-                continue
-            result = run(case, bin_dir, options.keep, platform)
-            if result is None:
-                passed += 1
-            else:
-                failed += 1
-                print(f"FAIL {name}\n      {result}")
-    print(f"{passed} passed, {failed} failed, {skipped} skipped")
-    return 1 if failed else 0
+
+    def run_case(case):
+        checker = os.path.basename(case.program)
+        if options.checkers is not None and checker not in options.checkers:
+            return ("skip", f"this build makes no front ends of {checker}")
+        if case.only and case.only != platform.name:
+            return ("skip", f"only on {case.only}")
+        if not case.sanitizers and os.environ.get("CHECKKIT_SANITIZERS"):
+            return ("skip", "the sanitizers take over faults made on purpose")
+        return run(case, bin_dir, options.keep, platform)
+
+    return run_tables(options, read_table, run_case)
 
 
 if __name__ == "__main__":
