@@ -12,29 +12,16 @@ import subprocess
 import sys
 import time
 
+from terminal import environment, exit_with, read_screen
+
 PROMPT = b"L\xE4petamiseks vajutage ENTER..."
 TRIES = 5  # a busy machine may let the workload end before the screen is read
 
 
 def read_until(master, screen, wanted, deadline, seen=None):
-    """Reads the terminal into `screen` until it holds `wanted`. `seen`, if
-    given, is called with the screen after every read."""
-    while wanted not in screen:
-        left = deadline - time.monotonic()
-        if left <= 0:
-            raise AssertionError(f"{wanted!r} not on the screen: {bytes(screen)!r}")
-        ready, _, _ = select.select([master], [], [], left)
-        if not ready:
-            continue
-        try:
-            chunk = os.read(master, 4096)
-        except OSError:  # the program has ended and closed the terminal
-            chunk = b""
-        if not chunk:
-            raise AssertionError(f"terminal closed before {wanted!r}: {bytes(screen)!r}")
-        screen += chunk
-        if seen:
-            seen(screen)
+    """Reads the terminal into `screen` until it holds `wanted`."""
+    if not read_screen(master, screen, lambda now: wanted in now, deadline, seen):
+        raise AssertionError(f"terminal closed before {wanted!r}: {bytes(screen)!r}")
 
 
 def one_run(program):
@@ -42,9 +29,8 @@ def one_run(program):
     master, slave = os.openpty()
     # The bytes as the program writes them: no locale that would make it
     # show them as UTF-8 letters.
-    env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_CTYPE", "LANG")}
     child = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=subprocess.PIPE,
-                             env=env, start_new_session=True)
+                             env=environment(), start_new_session=True)
     os.close(slave)
     screen = bytearray()
     alone = []
@@ -91,8 +77,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except AssertionError as e:
-        print(f"FAIL: {e}")
-        sys.exit(1)
+    exit_with(main)

@@ -10,12 +10,13 @@ Usage: terminal_text_tty.py PATHCHECK SPEEDTEST EJUDGE_PATHCHECK
 """
 
 import os
-import select
 import subprocess
 import sys
 import tempfile
 import termios
 import time
+
+from terminal import environment, exit_with, read_screen
 
 CROSSING = b"L\xe4igud 1-2 ja 3-1 l\xe4ikuvad\r\n"
 PROMPT = b"L\xe4petamiseks vajutage ENTER..."
@@ -43,29 +44,6 @@ CASES = [
 ]
 
 
-def environment(locale):
-    env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_CTYPE", "LANG")}
-    env.update(locale)
-    return env
-
-
-def read_all(master, screen, until=None, deadline=None):
-    """Reads the terminal until it ends or `screen` ends with `until`."""
-    while until is None or not screen.endswith(until):
-        left = deadline - time.monotonic()
-        if left <= 0:
-            raise AssertionError(f"not on the screen: {until!r}: {bytes(screen)!r}")
-        if not select.select([master], [], [], left)[0]:
-            continue
-        try:
-            chunk = os.read(master, 4096)
-        except OSError:  # the program has ended and closed the terminal
-            chunk = b""
-        if not chunk:
-            return
-        screen += chunk
-
-
 def run_on_pty(command, env, expected, cwd):
     master, slave = os.openpty()
     # The line discipline must pass the bytes as written (no LF -> CR LF).
@@ -79,11 +57,11 @@ def run_on_pty(command, env, expected, cwd):
     try:
         deadline = time.monotonic() + 30
         if command[0].endswith("speedtest"):
-            read_all(master, screen, expected, deadline)
+            read_screen(master, screen, lambda now: now.endswith(expected), deadline)
             os.write(master, b"\r")
             child.wait(timeout=10)
             return bytes(screen).endswith(expected), bytes(screen)
-        read_all(master, screen, None, deadline)
+        read_screen(master, screen, lambda now: False, deadline)
         child.wait(timeout=10)
         return bytes(screen) == expected, bytes(screen)
     finally:
@@ -121,8 +99,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except AssertionError as e:
-        print(f"FAIL: {e}")
-        sys.exit(1)
+    exit_with(main)
