@@ -205,7 +205,7 @@ def check_case(options, checker, case):
     out, code, svg, view_code = pictures.run_both(options.bin_dir, checker, case, shlex.split(options.wrapper),
                                                   options.exe_suffix)
     if view_code != code:
-        return f"exit code {view_code}, the checker's {code}"
+        return f"exit code {view_code}, the checker's {code}; the checker wrote {out[:200]!r}"
     try:
         root = pictures.parse(svg)
     except Exception as error:  # any parse failure is the finding

@@ -394,6 +394,9 @@ class Runner:
                         outside = [p for p in places if int(p, 16) >= size]
                         if outside:
                             problems.append(f"report locations outside the program: {outside[:5]!r}")
+            if problems and self.wrapper and done.stderr:
+                # What the wrapper said when it could not start the program.
+                problems.append(f"standard error {done.stderr[-300:]!r}")
             return "; ".join(problems) or None
         finally:
             for w in writers:

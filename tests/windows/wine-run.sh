@@ -21,4 +21,12 @@ flock -o "$WINEPREFIX.lock" sh -c '
   fi'
 # Without a program: only the preparation.
 [ $# -eq 0 ] && exit 0
+# Now and then wine fails to start a program, with exit code 1 and nothing
+# written, when the address-space randomisation has put a mapping where the
+# Windows shared user data must lie ("failed to map the shared user data").
+# Without randomisation the layout is the same at every start. Where the
+# sandbox refuses to turn it off, wine starts as it is.
+if setarch "$(uname -m)" -R true 2>/dev/null; then
+  exec setarch "$(uname -m)" -R wine "$@"
+fi
 exec wine "$@"
