@@ -16,7 +16,8 @@ namespace {
 constexpr Shape shapes[] = {Shape::circle,        Shape::star,   Shape::spiky_star, Shape::late_crossing,
                             Shape::tangle,        Shape::comb,   Shape::comb_late,  Shape::wedges,
                             Shape::nested,        Shape::nested_late, Shape::snake, Shape::first_row_last,
-                            Shape::early_row_last, Shape::spiral, Shape::spiral_late};
+                            Shape::early_row_last, Shape::spiral, Shape::spiral_late, Shape::hooks,
+                            Shape::hooks_tangle, Shape::hooks_fold_deep};
 constexpr int sizes[] = {1000, 6000, max_points};
 
 // The simple shapes must pass and the faulty ones must not, or the figures
@@ -90,8 +91,9 @@ void register_crossing() {
                 ->Unit(unit);
         for (const int n : sizes)
             for (const Pass& pass : brute_and_fast) {
-                // Alone, the search takes about a minute on the largest tangle.
-                if (pass.run == search_alone && shape == Shape::tangle && n > 6000) continue;
+                // Alone, the search takes about a minute on the largest tangles.
+                if (pass.run == search_alone && (shape == Shape::tangle || shape >= Shape::hooks_tangle) && n > 6000)
+                    continue;
                 benchmark::RegisterBenchmark(("crossing/" + std::string(pass.name) + "/" + name).c_str(), time_pass,
                                              shape, pass.run)
                     ->Arg(n)

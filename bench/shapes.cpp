@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "edge_groups.h"
 #include "path_data.h"
 
 const char* shape_name(Shape shape) {
@@ -23,13 +24,17 @@ const char* shape_name(Shape shape) {
     case Shape::early_row_last: return "early_row_last";
     case Shape::spiral: return "spiral";
     case Shape::spiral_late: return "spiral_late";
+    case Shape::hooks: return "hooks";
+    case Shape::hooks_tangle: return "hooks_tangle";
+    case Shape::hooks_fold_deep: return "hooks_fold_deep";
     }
     return "";
 }
 
 bool shape_is_simple(Shape shape) {
     return shape == Shape::circle || shape == Shape::star || shape == Shape::spiky_star || shape == Shape::comb ||
-           shape == Shape::wedges || shape == Shape::nested || shape == Shape::snake || shape == Shape::spiral;
+           shape == Shape::wedges || shape == Shape::nested || shape == Shape::snake || shape == Shape::spiral ||
+           shape == Shape::hooks;
 }
 
 namespace {
@@ -164,6 +169,62 @@ void make_spiral(int n) {
     for (int k = corners; k >= 0; --k) add(back_x[k], back_y[k]);
 }
 
+// Hooks opening to the left, nested from the inside out and taken in turn
+// down and up, each one group of 16 edges: every hook's box holds the
+// hooks inside it, though no edge of the one meets the box of an edge of the
+// others. Between two hooks a wiggle of 16 short edges keeps to its own thin
+// band, so a row meets the box of every other group after it and the boxes
+// of none of their edges. Once a stretch a wiggle
+// reaches out to the far left, so that no stretch's box is small enough
+// for its groups to seem worth regrouping. The path then leaves round the
+// right, through points far right (in random order when `tangle`), and
+// comes back above. Returns the position of the second point on a straight
+// side from `fold_from` on; swapping it with the next folds the path back
+// there.
+int make_hooks(int n, bool tangle, int fold_from) {
+    const int x0 = 6000, width = 2000, gap = 4, far_x = 20000;
+    const int spare = n / 10 + 8; // the points after the hooks
+    add(x0 - 50, 0);
+    int fold = 0;
+    int y_next = 0;
+    for (int m = 1; count + 32 + spare <= n; ++m) {
+        // Odd hooks run from the top down, even ones from the bottom up.
+        const int up = m % 2 == 1 ? 1 : -1;
+        const int right = x0 + width + m * gap, first_y = up * m * gap, last_y = -first_y;
+        if (fold == 0 && count >= fold_from) fold = count + 2;
+        for (int k = 0; k < 5; ++k) add(x0 + (right - x0) * k / 5, first_y);
+        const int side = m == 1 ? 5 : 6; // the first hook shares its group with edge 1
+        for (int k = 0; k < side; ++k) add(right, first_y + (last_y - first_y) * k / side);
+        for (int k = 0; k < 5; ++k) add(right - (right - x0) * k / 5, last_y);
+        // The wiggle, outwards of the hook's end, to the next hook's start.
+        add(x0, last_y);
+        const int out = -up;
+        for (int k = 1; k <= 7; ++k) add(x0 - 2 * k, last_y + out);
+        add((count - 1) % stretch_edges < 64 && up == 1 ? -32768 : x0 - 16, last_y + out);
+        for (int k = 1; k <= 6; ++k) add(x0 - 2 * (8 - k), last_y + 3 * out);
+        y_next = last_y + gap * out;
+    }
+    add(x0, y_next);
+    const int top = (y_next < 0 ? -y_next : y_next) + 100;
+    if (y_next < 0) {
+        add(x0, -top);
+        add(x0 + width + top, -top);
+        add(x0 + width + top, top);
+    } else {
+        add(x0, top);
+    }
+    add(far_x, top);
+    for (int k = 0; count < n - 2; ++k) {
+        if (tangle)
+            add(far_x + static_cast<int>(draw() % 12000), -30000 + static_cast<int>(draw() % 60000));
+        else
+            add(far_x + 1 + k, top + 1);
+    }
+    add(far_x, top + 300);
+    add(x0 - 50, top + 300);
+    return fold;
+}
+
 } // namespace
 
 void make_shape(Shape shape, int n) {
@@ -181,6 +242,13 @@ void make_shape(Shape shape, int n) {
     case Shape::snake: make_snake(n); break;
     case Shape::spiral:
     case Shape::spiral_late: make_spiral(n); break;
+    case Shape::hooks: make_hooks(n, false, n); break;
+    case Shape::hooks_tangle:
+    case Shape::hooks_fold_deep: {
+        const int fold = make_hooks(n, true, shape == Shape::hooks_tangle ? n / 16 : n / 5 * 3);
+        if (fold != 0) std::swap(path[fold], path[fold + 1]);
+        break;
+    }
     default: make_star(shape, n); break;
     }
     if (shape == Shape::late_crossing || shape == Shape::comb_late || shape == Shape::nested_late ||

@@ -21,6 +21,9 @@ enum class Shape {
     // Drawn against the brute force's groups of consecutive edges:
     spiral,      // a square spiral out and back: every group of the way out holds the edges before it in its box
     spiral_late, // the spiral with two positions swapped near the end
+    hooks,        // nested hooks opening to the left, one hook a group, a small wiggle in each group between
+    hooks_tangle, // the hooks folded back early on the path, and a tangle after them
+    hooks_fold_deep, // the same, folded back 3/5 of the way along
 };
 
 const char* shape_name(Shape shape);

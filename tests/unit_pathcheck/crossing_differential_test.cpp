@@ -95,14 +95,15 @@ TEST(CrossingPass, SameFirstPairOnLargePaths) {
 
 // Paths drawn against the sweep: long edges all present at once, thin
 // wedges, nested stretches, collinear runs on a block of grid points, and
-// crossings placed where the sweep comes last; and a spiral drawn against
-// the brute force's groups of consecutive edges. The largest size only in the
-// full run: the literal loop takes seconds there.
+// crossings placed where the sweep comes last; and a spiral and nested
+// hooks drawn against the brute force's groups of consecutive edges. The
+// largest size only in the full run: the literal loop takes seconds there.
 TEST(CrossingPass, SameFirstPairOnPathsDrawnAgainstTheSweep) {
     const Shape shapes[] = {Shape::circle,      Shape::star,   Shape::spiky_star,     Shape::late_crossing,
                             Shape::tangle,      Shape::comb,   Shape::comb_late,      Shape::wedges,
                             Shape::nested,      Shape::nested_late, Shape::snake,     Shape::first_row_last,
-                            Shape::early_row_last, Shape::spiral, Shape::spiral_late};
+                            Shape::early_row_last, Shape::spiral, Shape::spiral_late, Shape::hooks,
+                            Shape::hooks_tangle, Shape::hooks_fold_deep};
     for (const int n : {1000, 6000, max_points}) {
         if (n == max_points && instance_scale == 1) break;
         for (const Shape shape : shapes) {
