@@ -46,6 +46,17 @@ struct RowCost {
 // counted so, a pair tested costs about the same time on every path.
 constexpr int64_t exact_test_cost = 16;
 
+// Besides its box compares, the scan by groups costs, in the same unit,
+// about 70 for a row (the stretch boxes and the call), 200 to 230 for each
+// stretch whose groups it compares, and 20 to 50 for each run of groups
+// whose slots it compares (a call of box_hits and the reading of its
+// flags), as measured on rows that meet every k-th group for k from 1 to
+// 64. Counted so, with a margin, the guard's time stays within what it
+// counts also where a row meets many groups' boxes and few edges' boxes.
+constexpr int64_t row_cost = 96;
+constexpr int64_t stretch_cost = 288;
+constexpr int64_t run_cost = 48;
+
 // Calls `visit(t)` for every t below `count` whose flag is set, in order,
 // until it returns true; returns that t, or -1. The flags are read eight at
 // a time, so that the common case of no hit costs little.
@@ -91,6 +102,7 @@ template <typename Accept>
 int first_hit_by_groups(EdgeBox box, int first, int last, Accept accept, RowCost& cost) {
     if (first > last) return 0;
     need_edge_groups();
+    cost.compares += row_cost;
     int16_t hits[stretch_edges];
     for (int t = stretch_of(first); t <= stretch_of(last); ++t) {
         ++cost.compares;
@@ -116,18 +128,35 @@ int first_hit_by_groups(EdgeBox box, int first, int last, Accept accept, RowCost
         alignas(8) uint8_t group_hit[groups + 8];
         box_hits(group_low_x, group_high_x, group_low_y, group_high_y, first_group + start, stop - start, box,
                  group_hit + start);
-        cost.compares += stop - start;
+        cost.compares += stretch_cost + stop - start;
+        if (in_order) {
+            // Where the groups met cost more in runs than the stretch's
+            // edges compared in one go, they are compared so.
+            int met = 0, runs = group_hit[start];
+            for (int g = start; g < stop; ++g) met += group_hit[g];
+            for (int g = start + 1; g < stop; ++g) runs += group_hit[g] & (group_hit[g - 1] ^ 1);
+            const int low = first > t * stretch_edges ? first : t * stretch_edges + 1;
+            const int high = last < (t + 1) * stretch_edges ? last : (t + 1) * stretch_edges;
+            if (runs * run_cost + met * group_edges >= high - low + 1) {
+                const int found = first_hit_by_edges(box, low, high, accept, cost);
+                if (found != 0) return found;
+                continue;
+            }
+        }
         int hit_count = 0, counted = 0, found = 0;
         // The slots of a run of groups that meet the box are compared in
         // one go: where most groups meet it, that costs little more than
         // comparing every edge.
         for (int g = start; g < stop && !(in_order && found != 0);) {
             if (group_hit[g] == 0) {
-                ++g;
+                uint64_t flags = 1;
+                if (g % 8 == 0 && g + 8 <= stop) std::memcpy(&flags, group_hit + g, 8);
+                g += flags == 0 ? 8 : 1;
                 continue;
             }
             int end = g + 1;
             while (end < stop && group_hit[end] != 0) ++end;
+            cost.compares += run_cost;
             for (int from = (first_group + g) * group_edges; from < (first_group + end) * group_edges &&
                                                              !(in_order && found != 0);
                  from += box_chunk) {
