@@ -47,15 +47,15 @@ struct RowCost {
 constexpr int64_t exact_test_cost = 16;
 
 // Besides its box compares, the scan by groups costs, in the same unit,
-// about 70 for a row (the stretch boxes and the call), 200 to 230 for each
-// stretch whose groups it compares, and 20 to 50 for each run of groups
+// about 100 for a row (the stretch boxes and the call), 30 to 130 for each
+// stretch whose groups it compares, and 20 to 26 for each run of groups
 // whose slots it compares (a call of box_hits and the reading of its
 // flags), as measured on rows that meet every k-th group for k from 1 to
 // 64. Counted so, with a margin, the guard's time stays within what it
 // counts also where a row meets many groups' boxes and few edges' boxes.
-constexpr int64_t row_cost = 96;
-constexpr int64_t stretch_cost = 288;
-constexpr int64_t run_cost = 48;
+constexpr int64_t row_cost = 128;
+constexpr int64_t stretch_cost = 128;
+constexpr int64_t run_cost = 32;
 
 // Calls `visit(t)` for every t below `count` whose flag is set, in order,
 // until it returns true; returns that t, or -1. The flags are read eight at
@@ -125,37 +125,31 @@ int first_hit_by_groups(EdgeBox box, int first, int last, Accept accept, RowCost
         const int start = t == stretch_of(first) ? (first - 1 - t * stretch_edges) / group_edges : 0;
         const int after = edge_count - t * stretch_edges; // the edges from the stretch's first on
         const int stop = ((after < stretch_edges ? after : stretch_edges) + group_edges - 1) / group_edges;
-        alignas(8) uint8_t group_hit[groups + 8];
+        static_assert(groups == 64, "a stretch's groups are the bits of one word");
+        alignas(8) uint8_t group_hit[groups + 8] = {};
         box_hits(group_low_x, group_high_x, group_low_y, group_high_y, first_group + start, stop - start, box,
                  group_hit + start);
         cost.compares += stretch_cost + stop - start;
-        if (in_order) {
-            // Where the groups met cost more in runs than the stretch's
-            // edges compared in one go, they are compared so.
-            int met = 0, runs = group_hit[start];
-            for (int g = start; g < stop; ++g) met += group_hit[g];
-            for (int g = start + 1; g < stop; ++g) runs += group_hit[g] & (group_hit[g - 1] ^ 1);
-            const int low = first > t * stretch_edges ? first : t * stretch_edges + 1;
-            const int high = last < (t + 1) * stretch_edges ? last : (t + 1) * stretch_edges;
-            if (runs * run_cost + met * group_edges >= high - low + 1) {
-                const int found = first_hit_by_edges(box, low, high, accept, cost);
-                if (found != 0) return found;
-                continue;
-            }
+        // Bit g is set when group g meets the box: eight flags of 0 or 1
+        // are gathered into a byte by one multiplication.
+        uint64_t met_groups = 0;
+        for (int w = 0; w < groups / 8; ++w) {
+            uint64_t flags;
+            std::memcpy(&flags, group_hit + 8 * w, 8);
+            met_groups |= ((flags * 0x0102040810204080ull) >> 56) << (8 * w);
         }
+        // A single group that misses between two that meet is compared
+        // with them: its slots cost less than another run, and hold no hit.
+        met_groups |= ~met_groups & (met_groups << 1) & (met_groups >> 1);
         int hit_count = 0, counted = 0, found = 0;
         // The slots of a run of groups that meet the box are compared in
         // one go: where most groups meet it, that costs little more than
         // comparing every edge.
-        for (int g = start; g < stop && !(in_order && found != 0);) {
-            if (group_hit[g] == 0) {
-                uint64_t flags = 1;
-                if (g % 8 == 0 && g + 8 <= stop) std::memcpy(&flags, group_hit + g, 8);
-                g += flags == 0 ? 8 : 1;
-                continue;
-            }
-            int end = g + 1;
-            while (end < stop && group_hit[end] != 0) ++end;
+        for (uint64_t rest = met_groups; rest != 0 && !(in_order && found != 0);) {
+            const int g = __builtin_ctzll(rest);
+            const uint64_t ones = ~(rest >> g);
+            const int end = g + (ones == 0 ? groups - g : __builtin_ctzll(ones));
+            rest = end >= groups ? 0 : rest & (~0ull << end);
             cost.compares += run_cost;
             for (int from = (first_group + g) * group_edges; from < (first_group + end) * group_edges &&
                                                              !(in_order && found != 0);
@@ -184,7 +178,6 @@ int first_hit_by_groups(EdgeBox box, int first, int last, Accept accept, RowCost
                     return false;
                 });
             }
-            g = end;
         }
         for (int h = 0; h < hit_count; ++h) counted += found == 0 || hits[h] <= found;
         cost.pairs += exact_test_cost * counted;
