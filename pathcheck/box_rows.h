@@ -46,6 +46,13 @@ struct RowCost {
 // counted so, a pair tested costs about the same time on every path.
 constexpr int64_t exact_test_cost = 16;
 
+// A run of groups whose boxes meet the box costs, besides the compares of
+// its edges, about as much as 32 compares: finding its end, the compares of
+// its slots in one go, and reading their flags (measured: about 8 ns a run
+// where every other group meets the box). Counted so, a row cut into many
+// short runs costs the guard what it takes.
+constexpr int64_t group_run_cost = 32;
+
 // Calls `visit(t)` for every t below `count` whose flag is set, in order,
 // until it returns true; returns that t, or -1. The flags are read eight at
 // a time, so that the common case of no hit costs little.
@@ -126,8 +133,11 @@ int first_hit_by_groups(EdgeBox box, int first, int last, Accept accept, RowCost
                 ++g;
                 continue;
             }
+            // A single group that misses between two that meet is compared
+            // with them: its 16 slots cost less than starting another run.
             int end = g + 1;
-            while (end < stop && group_hit[end] != 0) ++end;
+            while (end < stop && (group_hit[end] != 0 || (end + 1 < stop && group_hit[end + 1] != 0))) ++end;
+            cost.compares += group_run_cost;
             for (int from = (first_group + g) * group_edges; from < (first_group + end) * group_edges &&
                                                              !(in_order && found != 0);
                  from += box_chunk) {
