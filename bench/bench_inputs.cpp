@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
         for (Shape shape : {Shape::circle, Shape::star, Shape::spiky_star}) write_path_task(shape, n);
     // The simple polygons drawn against the sweep and against the brute
     // force's groups of edges.
-    for (Shape shape : {Shape::comb, Shape::wedges, Shape::nested, Shape::snake, Shape::spiral})
+    for (Shape shape : {Shape::comb, Shape::wedges, Shape::nested, Shape::snake, Shape::spiral, Shape::hooks})
         write_path_task(shape, max_points);
     write_repeat_answer(1000);
     write_repeat_answer(max_points);

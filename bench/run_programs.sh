@@ -22,7 +22,7 @@ for n in 1000 32767; do
   # Rejected by the repeat pass: reading and start-up without the crossing pass.
   commands+=("$bin/pathcheck path-star-$n.in path-star-$n-repeat.ans")
 done
-for shape in comb wedges nested snake spiral; do
+for shape in comb wedges nested snake spiral hooks; do
   commands+=("$bin/pathcheck path-$shape-32767.in path-$shape-32767.ans")
 done
 commands+=("$bin/examcheck exam.in exam.model exam.ans")
@@ -57,7 +57,7 @@ echo "| crossing pass in a fresh process | median (ms) | min (ms) |"
 echo "|---|---:|---:|"
 for n in 1000 32767; do
   shapes="circle star spiky_star"
-  [ "$n" = 32767 ] && shapes="$shapes comb wedges nested snake spiral"
+  [ "$n" = 32767 ] && shapes="$shapes comb wedges nested snake spiral hooks"
   for shape in $shapes; do
     for _ in $(seq "$runs"); do "$bin/first_pass" "path-$shape-$n.in" "path-$shape-$n.ans"; done |
       python3 -c "
