@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr Shape shapes[] = {Shape::circle,        Shape::star,   Shape::spiky_star, Shape::late_crossing,
-                            Shape::tangle,        Shape::comb,   Shape::comb_late,  Shape::wedges,
-                            Shape::nested,        Shape::nested_late, Shape::snake, Shape::first_row_last,
-                            Shape::early_row_last, Shape::spiral, Shape::spiral_late, Shape::hooks,
-                            Shape::hooks_tangle, Shape::hooks_fold_deep};
 constexpr int sizes[] = {1000, 6000, max_points};
 
 // The simple shapes must pass and the faulty ones must not, or the figures
@@ -75,7 +70,7 @@ constexpr Pass brute_and_fast[] = {{"brute", blocked_brute_force},
 // The literal loop takes seconds at the largest size: one run of each, and
 // only for the first shapes.
 void register_crossing() {
-    for (Shape shape : shapes) {
+    for (Shape shape : every_shape) {
         const std::string name = shape_name(shape);
         // The paths whose answer is in the first rows take microseconds.
         const benchmark::TimeUnit unit = shape == Shape::first_row_last || shape == Shape::spiral_late
@@ -92,8 +87,9 @@ void register_crossing() {
         for (const int n : sizes)
             for (const Pass& pass : brute_and_fast) {
                 // Alone, the search takes about a minute on the largest tangles.
-                if (pass.run == search_alone && (shape == Shape::tangle || shape >= Shape::hooks_tangle) && n > 6000)
-                    continue;
+                const bool tangled =
+                    shape == Shape::tangle || shape == Shape::hooks_tangle || shape == Shape::hooks_fold_deep;
+                if (pass.run == search_alone && tangled && n > 6000) continue;
                 benchmark::RegisterBenchmark(("crossing/" + std::string(pass.name) + "/" + name).c_str(), time_pass,
                                              shape, pass.run)
                     ->Arg(n)

@@ -14,6 +14,9 @@ trap 'rm -rf "$inputs"' EXIT
 "$bin/bench_inputs" "$inputs"
 cd "$inputs"
 
+# The simple polygons drawn against the pass, at the largest size only.
+drawn_shapes="comb wedges nested snake spiral hooks"
+
 commands=("$bin/do_nothing")
 for n in 1000 32767; do
   for shape in circle star spiky_star; do
@@ -22,7 +25,7 @@ for n in 1000 32767; do
   # Rejected by the repeat pass: reading and start-up without the crossing pass.
   commands+=("$bin/pathcheck path-star-$n.in path-star-$n-repeat.ans")
 done
-for shape in comb wedges nested snake spiral hooks; do
+for shape in $drawn_shapes; do
   commands+=("$bin/pathcheck path-$shape-32767.in path-$shape-32767.ans")
 done
 commands+=("$bin/examcheck exam.in exam.model exam.ans")
@@ -57,7 +60,7 @@ echo "| crossing pass in a fresh process | median (ms) | min (ms) |"
 echo "|---|---:|---:|"
 for n in 1000 32767; do
   shapes="circle star spiky_star"
-  [ "$n" = 32767 ] && shapes="$shapes comb wedges nested snake spiral hooks"
+  [ "$n" = 32767 ] && shapes="$shapes $drawn_shapes"
   for shape in $shapes; do
     for _ in $(seq "$runs"); do "$bin/first_pass" "path-$shape-$n.in" "path-$shape-$n.ans"; done |
       python3 -c "

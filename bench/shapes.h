@@ -26,6 +26,15 @@ enum class Shape {
     hooks_fold_deep, // the same, folded back 3/5 of the way along
 };
 
+// Every shape, in the order above: the benchmarks and the differential
+// test run them all.
+inline constexpr Shape every_shape[] = {
+    Shape::circle, Shape::star,           Shape::spiky_star,     Shape::late_crossing, Shape::tangle,
+    Shape::comb,   Shape::comb_late,      Shape::wedges,         Shape::nested,        Shape::nested_late,
+    Shape::snake,  Shape::first_row_last, Shape::early_row_last, Shape::spiral,        Shape::spiral_late,
+    Shape::hooks,  Shape::hooks_tangle,   Shape::hooks_fold_deep,
+};
+
 const char* shape_name(Shape shape);
 
 // Whether the shape is a simple polygon, which the pass must accept.

@@ -99,14 +99,9 @@ TEST(CrossingPass, SameFirstPairOnLargePaths) {
 // hooks drawn against the brute force's groups of consecutive edges. The
 // largest size only in the full run: the literal loop takes seconds there.
 TEST(CrossingPass, SameFirstPairOnPathsDrawnAgainstTheSweep) {
-    const Shape shapes[] = {Shape::circle,      Shape::star,   Shape::spiky_star,     Shape::late_crossing,
-                            Shape::tangle,      Shape::comb,   Shape::comb_late,      Shape::wedges,
-                            Shape::nested,      Shape::nested_late, Shape::snake,     Shape::first_row_last,
-                            Shape::early_row_last, Shape::spiral, Shape::spiral_late, Shape::hooks,
-                            Shape::hooks_tangle, Shape::hooks_fold_deep};
     for (const int n : {1000, 6000, max_points}) {
         if (n == max_points && instance_scale == 1) break;
-        for (const Shape shape : shapes) {
+        for (const Shape shape : every_shape) {
             make_shape(shape, n);
             EXPECT_EQ(!expect_same_pair(6000), shape_is_simple(shape)) << shape_name(shape) << " " << n;
         }
