@@ -43,8 +43,8 @@ uint16_t capture_write(const uint8_t* bytes, int size, int* accepted) {
     return 0;
 }
 
-[[noreturn]] void capture_end(uint16_t code) {
-    exit_code = code;
+[[noreturn]] void capture_end(ProgramEnd end) {
+    exit_code = end.code;
     return_to_run();
 }
 
@@ -78,7 +78,7 @@ uint16_t run_captured(void (*steps)()) {
     if (mark_return_place() == 0) {
         steps();
         // Steps that return end like a main that returns.
-        host_end(0);
+        host_end({EndKind::returned, 0});
     }
     host_take_over(nullptr);
     close_left_open();

@@ -1,7 +1,5 @@
 // Runs the checker with its output captured, and tells its outcome from
 // the way it ended.
-#include <cstring>
-
 #include "arguments.h"
 #include "front_end.h"
 #include "host.h"
@@ -19,29 +17,18 @@ uint16_t capture_write(const uint8_t* bytes, int size, int* accepted) {
     return 0;
 }
 
-// Whether the output holds a runtime-error report: no line of a verdict
-// starts the way the report does.
-bool report_written() {
-    static const char start[] = "Runtime error ";
-    const int length = static_cast<int>(sizeof start - 1);
-    int position = 0;
-    Line line;
-    while (next_line(&position, &line))
-        if (line.length >= length && memcmp(line.bytes, start, length) == 0) return true;
-    return false;
-}
-
 // Reached by every end of the checker, the fault handler's included.
-[[noreturn]] void capture_end(uint16_t exit_code) {
+[[noreturn]] void capture_end(ProgramEnd end) {
     // A fault while the messages are written ends as the kit's programs end.
     host_take_over(nullptr);
     settle_capture();
-    // Exit code 1 is a rejection, unless it is the number of a runtime
-    // error (an error code that a platform passes on).
-    Outcome outcome = exit_code == 0                        ? Outcome::accepted
-                      : exit_code == 1 && !report_written() ? Outcome::rejected
-                                                            : Outcome::fault;
-    finish_front_end(outcome, exit_code);
+    // A runtime error is a fault whatever its number; a stop with 1 is a
+    // rejection.
+    const bool verdict = end.kind != EndKind::runtime_error;
+    Outcome outcome = verdict && end.code == 0   ? Outcome::accepted
+                      : verdict && end.code == 1 ? Outcome::rejected
+                                                 : Outcome::fault;
+    finish_front_end(outcome, end.code);
 }
 
 const Host capture_host = {capture_write, capture_end, false};
@@ -61,7 +48,7 @@ void run_checker(const Text& input, const Text& model, const Text& output) {
     host_take_over(&capture_host);
     kit_main(saved_argc, saved_argv);
     // The checkers end through stop_program; a plain return is the normal end.
-    capture_end(0);
+    capture_end({EndKind::returned, 0});
 }
 
 namespace {

@@ -41,9 +41,9 @@ uint16_t keep_output(const uint8_t* bytes, int size, int* accepted) {
     return 0;
 }
 
-void end_run(uint16_t code) {
-    exit_code = code;
-    judge(files, answer_name, written, written_length, written_overflow, code);
+void end_run(ProgramEnd end) {
+    exit_code = end.code;
+    judge(files, answer_name, written, written_length, written_overflow, end);
     longjmp(run_end, 1);
 }
 

@@ -102,16 +102,18 @@ bool is_report(int number) {
 } // namespace
 
 void judge(const OracleFiles& files, const char* answer_name, const uint8_t* output, int output_length,
-           bool overflow, uint16_t code) {
+           bool overflow, ProgramEnd end) {
+    const uint16_t code = end.code;
     written = output;
     written_length = output_length;
     answer_path = answer_name;
     const bool jury_is_fuzzed = files.jury_is_fuzzed;
     if (overflow) fail("more output than any run can give");
-    if (jury_is_fuzzed && code != 0 && code != 1) {
-        if (!is_report(code)) fail("a jury fault without its runtime-error report");
-        return;
-    }
+    const bool runtime_error = end.kind == EndKind::runtime_error;
+    if (runtime_error && !is_report(code)) fail("a runtime error without its report");
+    if (jury_is_fuzzed && runtime_error) return;
+    if (runtime_error) fail("a runtime error with a valid jury");
+    if (end.kind != EndKind::stopped) fail("an end other than a stop");
     if (code != 0 && code != 1) fail("exit code other than 0 or 1 with a valid jury");
     const OracleProgram& p = oracle_program;
     // Lines: warnings, then one verdict; only "Korras" gives 0.

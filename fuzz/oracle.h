@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "host.h"
+
 // Growing texts in fixed tables, for building the files of a run.
 struct Bytes {
     uint8_t data[1 << 20];
@@ -53,4 +55,4 @@ void make_files(const uint8_t* in, int length, OracleFiles& files);
 // file was given to the program as `answer_name`. `overflow`: the run wrote
 // more than `written` holds.
 void judge(const OracleFiles& files, const char* answer_name, const uint8_t* written, int written_length,
-           bool overflow, uint16_t code);
+           bool overflow, ProgramEnd end);

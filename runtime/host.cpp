@@ -15,10 +15,10 @@ uint16_t host_write(const uint8_t* bytes, int size, int* accepted) {
     return platform_write(platform_standard_output(), bytes, size, accepted);
 }
 
-void host_end(uint16_t exit_code) {
-    if (taken_over != nullptr) taken_over->end(exit_code);
+void host_end(ProgramEnd end) {
+    if (taken_over != nullptr) taken_over->end(end);
     // A host's end that came back still ends the process.
-    platform_exit(exit_code);
+    platform_exit(end.code);
 }
 
 bool host_output_is_console() {

@@ -5,10 +5,24 @@
 #pragma once
 #include <cstdint>
 
+// How a program ended. A host tells a verdict from a fault by the kind,
+// never by the number alone: a runtime error may carry any number, 1
+// included, where a platform passes such an error code on.
+enum class EndKind : uint8_t {
+    returned,      // its main procedure came back: exit code 0
+    stopped,       // stop_program with an exit code of its own
+    runtime_error, // the report was written; the code is the error's number
+};
+
+struct ProgramEnd {
+    EndKind kind;
+    uint16_t code; // the exit code: 0, the stop's code, or the error's number
+};
+
 // One write of program output; *accepted tells how many bytes were taken.
 using HostWrite = uint16_t (*)(const uint8_t* bytes, int size, int* accepted);
-// Ends the program with `exit_code`; must not return to its caller.
-using HostEnd = void (*)(uint16_t exit_code);
+// Ends the program as `end` says; must not return to its caller.
+using HostEnd = void (*)(ProgramEnd end);
 
 struct Host {
     HostWrite write;
@@ -21,5 +35,5 @@ struct Host {
 void host_take_over(const Host* host);
 
 uint16_t host_write(const uint8_t* bytes, int size, int* accepted);
-[[noreturn]] void host_end(uint16_t exit_code);
+[[noreturn]] void host_end(ProgramEnd end);
 bool host_output_is_console();

@@ -13,7 +13,7 @@ namespace {
 [[noreturn]] void end_with_report(uint16_t number, const void* location, void* const* frame) {
     write_report(number, location, frame);
     remove_fault_handler();
-    host_end(number);
+    host_end({EndKind::runtime_error, number});
 }
 
 } // namespace
@@ -30,7 +30,7 @@ __attribute__((noinline)) void start_program(int argc, char** argv) {
 void stop_program(int exit_code) {
     flush_output();
     remove_fault_handler();
-    host_end(static_cast<uint16_t>(exit_code));
+    host_end({EndKind::stopped, static_cast<uint16_t>(exit_code)});
 }
 
 __attribute__((noinline)) void runtime_error(uint16_t number, const void* location) {

@@ -185,7 +185,7 @@ void on_fault(int signal, siginfo_t* info, void* context) {
     write_report(number, reinterpret_cast<const void*>(at.instruction),
                  walk ? reinterpret_cast<void* const*>(at.frame) : nullptr, low);
     remove_fault_handler();
-    host_end(number);
+    host_end({EndKind::runtime_error, number});
 }
 
 } // namespace

@@ -140,7 +140,7 @@ LONG WINAPI fault_filter(EXCEPTION_POINTERS* info) {
                                  report_frame_limit());
     write_report_of(number, reinterpret_cast<const void*>(context->Rip), found, count);
     remove_fault_handler();
-    host_end(number);
+    host_end({EndKind::runtime_error, number});
 }
 
 // The C runtime's start-up code resumes a few exceptions at the faulting

@@ -25,14 +25,15 @@ uint16_t keep(const uint8_t* bytes, int size, int* accepted) {
 
 int ended_with;
 
-[[noreturn]] void end(uint16_t exit_code) {
-    ended_with = exit_code;
+[[noreturn]] void end(ProgramEnd how) {
+    ended_with = how.kind == EndKind::stopped ? how.code : -2;
     std::longjmp(ended, 1);
 }
 
 const Host test_host{keep, end, false};
 
-// Runs `body` under the test's host. The exit code, or -1 when body returned.
+// Runs `body` under the test's host. The exit code of a stop, -2 for any other
+// end, or -1 when body returned.
 // Nothing with a destructor may live in body's frame: the end skips it.
 int run(void (*body)()) {
     written_length = 0;
