@@ -7,6 +7,8 @@
 #include "path_data.h"
 #include "shapes.h"
 
+using namespace pathcheck;
+
 namespace {
 
 std::string folder;

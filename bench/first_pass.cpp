@@ -9,6 +9,8 @@
 #include "fast_passes.h"
 #include "steps.h"
 
+using namespace pathcheck;
+
 int main(int argc, char** argv) {
     start_program(argc, argv);
     read_points();

@@ -7,6 +7,8 @@
 #include "edge_groups.h"
 #include "path_data.h"
 
+using namespace pathcheck;
+
 const char* shape_name(Shape shape) {
     switch (shape) {
     case Shape::circle: return "circle";

@@ -4,5 +4,9 @@
 #include "text.h"
 #include "text_input.h"
 
+namespace cellcheck {
+
 // The count of moves in `first_line`, then the moves, replayed one by one.
 void check_moves(TextInput& output, const Text& first_line);
+
+} // namespace cellcheck

@@ -8,6 +8,8 @@
 #include "place_cell.h"
 #include "steps.h"
 
+namespace cellcheck {
+
 namespace {
 
 // The count stands on line 1, and move i on line i + 1.
@@ -40,3 +42,5 @@ void check_moves(TextInput& output, const Text& first_line) {
         place_cell(r, c);
     }
 }
+
+} // namespace cellcheck

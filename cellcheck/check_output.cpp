@@ -6,6 +6,8 @@
 #include "judging.h"
 #include "steps.h"
 
+namespace cellcheck {
+
 void check_output() {
     TextInput output;
     open_answer(output, answer_argument);
@@ -24,3 +26,5 @@ void check_output() {
     close_input(output);
     take_io_status();
 }
+
+} // namespace cellcheck

@@ -6,6 +6,8 @@
 #include "messages.h"
 #include "steps.h"
 
+namespace cellcheck {
+
 void compare_grids() {
     if (!solvable) return;
     for (int16_t i = 1; i <= row_count; i++) {
@@ -20,3 +22,5 @@ void compare_grids() {
         }
     }
 }
+
+} // namespace cellcheck

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+namespace cellcheck {
+
 // Rows and columns 1..100 hold cells; rows and columns 0 and 101 are a
 // border that stays 0, so neighbours need no bounds test.
 constexpr int max_side = 100;
@@ -15,3 +17,10 @@ extern int16_t column_count; // N
 extern Grid input_grid;
 extern Grid replay_grid; // 0 = not placed
 extern bool solvable;
+
+// Puts the grids back as a fresh process has them (the replayed grid must
+// start with no cell placed), for a host that runs the checker again in the
+// same process.
+void reset_grids();
+
+} // namespace cellcheck

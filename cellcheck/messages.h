@@ -1,8 +1,10 @@
 // The program's own message texts, as bytes of the console's code page:
 // 0x84 a-umlaut. Literals are split after each escape so that a following
 // letter is never taken as a hex digit. The texts every checker shares are
-// in judging.h.
+// in judging.h, should_be among them.
 #pragma once
+
+namespace cellcheck {
 
 inline constexpr char usage_roles[] = " sisendfail n\x84" "idisfail v\x84" "ljundfail";
 inline constexpr char bad_count[] = "Lubamatu k\x84" "ikude arv ";
@@ -11,4 +13,5 @@ inline constexpr char bad_move[] = "Lubamatu k\x84" "ik ";
 inline constexpr char repeated_move[] = "Korduv k\x84" "ik ";
 inline constexpr char wrong_value[] = "Vale v\x84\x84" "rtus ";
 inline constexpr char at_position[] = " positsioonis ";
-inline constexpr char should_be[] = ", peaks olema ";
+
+} // namespace cellcheck

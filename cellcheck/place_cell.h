@@ -5,6 +5,8 @@
 
 #include "grids.h"
 
+namespace cellcheck {
+
 // Border and unplaced elements hold 0 and are left alone.
 inline void raise_if_placed(int16_t& element) {
     if (element > 0) ++element;
@@ -21,3 +23,5 @@ inline void place_cell(int16_t r, int16_t c) {
     raise_if_placed(row_above[c]);
     raise_if_placed(row_below[c]);
 }
+
+} // namespace cellcheck

@@ -3,6 +3,8 @@
 #include "grids.h"
 #include "steps.h"
 
+namespace cellcheck {
+
 void read_input_grid() {
     TextInput input;
     open_input(input, arg(input_argument));
@@ -28,3 +30,5 @@ void read_input_grid() {
     close_input(input);
     require_io_ok();
 }
+
+} // namespace cellcheck

@@ -3,4 +3,8 @@
 #include "judging.h"
 #include "steps.h"
 
+namespace cellcheck {
+
 void read_model_answer() { solvable = read_solvable(model_argument); }
+
+} // namespace cellcheck

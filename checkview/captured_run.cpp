@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "host.h"
-#include "left_open.h"
+#include "text_input.h"
 
 namespace {
 
@@ -18,9 +18,10 @@ int line_starts[max_lines + 1];
 int line_count;
 
 // The way back from the checker's end to run_captured. On Windows longjmp
-// unwinds frame by frame through the system's tables, which a checker's
-// frames under a partial link do not always satisfy; the compiler's own
-// jump only restores the registers, which is all that is needed here.
+// unwinds frame by frame through the system's tables, which then must
+// cover every frame in between, the fault handler's included; the
+// compiler's own jump only restores the registers, which is all that is
+// needed here.
 #ifdef _WIN32
 void* back_to_run[5];
 #define mark_return_place() __builtin_setjmp(back_to_run)
@@ -70,18 +71,18 @@ const uint8_t* const captured = capture_table;
 int captured_size;
 int64_t captured_dropped;
 
-uint16_t run_captured(void (*steps)()) {
+uint16_t run_captured(void (*run)()) {
     captured_size = 0;
     captured_dropped = 0;
     exit_code = 0;
     host_take_over(&capture_host);
     if (mark_return_place() == 0) {
-        steps();
-        // Steps that return end like a main that returns.
+        run();
+        // An entry that came back ends like a main that returns.
         host_end({EndKind::returned, 0});
     }
     host_take_over(nullptr);
-    close_left_open();
+    close_inputs_left_open();
     split_lines();
     return exit_code;
 }

@@ -1,13 +1,13 @@
-// One run of a checker's steps inside checkview: every byte the checker
+// One run of a checker inside checkview: every byte the checker
 // writes is kept in a table, and its end, by whatever road, comes back here
 // as a return with the exit code.
 #pragma once
 #include <cstdint>
 
-// Runs `steps`, which must end the program (stop_program, runtime_error or
-// a fault); returns the exit code it ended with. Afterwards standard output
+// Runs the checker's entry `run`, which ends the program (stop_program,
+// runtime_error or a fault); returns the exit code it ended with. Afterwards standard output
 // is the process's own again.
-uint16_t run_captured(void (*steps)());
+uint16_t run_captured(void (*run)());
 
 // What the run wrote. Bytes past the table are dropped and counted.
 extern const uint8_t* const captured;

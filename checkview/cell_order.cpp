@@ -1,7 +1,10 @@
 #include "cell_order.h"
 
 #include "checkrt.h"
+#include "cellcheck.h"
 #include "regular_file.h"
+
+using namespace cellcheck;
 
 int16_t placed_by_move[grid_side][grid_side];
 int order_moves_read;
@@ -10,9 +13,9 @@ bool order_line_read;
 
 void read_placing_order() {
     take_io_status();
-    if (!is_regular_file(arg(3))) return;
+    if (!is_regular_file(arg(answer_argument))) return;
     TextInput output;
-    open_input(output, arg(3));
+    open_input(output, arg(answer_argument));
     if (take_io_status() != 0) return;
     order_first_line = read_text(output, max_text_length);
     skip_line(output);

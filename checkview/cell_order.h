@@ -8,7 +8,7 @@
 #include "grids.h"
 #include "text.h"
 
-extern int16_t placed_by_move[grid_side][grid_side]; // 0: not placed
+extern int16_t placed_by_move[cellcheck::grid_side][cellcheck::grid_side]; // 0: not placed
 extern int order_moves_read;                         // moves placed
 extern Text order_first_line;
 extern bool order_line_read;

@@ -4,6 +4,7 @@
 
 #include "captured_run.h"
 #include "cell_order.h"
+#include "cellcheck.h"
 #include "checker_texts.h"
 #include "checkrt.h"
 #include "grids.h"
@@ -12,26 +13,12 @@
 #include "svg_writer.h"
 #include "views.h"
 
-// The checker's steps, in the order its main calls them.
-void read_input_grid();
-void read_model_answer();
-void check_output();
-void compare_grids();
+using namespace cellcheck;
 
 namespace {
 
 constexpr int drawing_side = picture_width - 2 * margin;
 constexpr int largest_cell = 48;
-
-void cellcheck_steps() {
-    read_input_grid();
-    read_model_answer();
-    check_output();
-    compare_grids();
-    write_text(accepted_text);
-    end_line();
-    stop_program(0);
-}
 
 struct Place {
     int top;
@@ -128,7 +115,7 @@ bool inside(int32_t r, int32_t c, int rows, int columns) { return r >= 1 && r <=
 } // namespace
 
 uint16_t view_cellcheck() {
-    const uint16_t exit_code = run_captured(cellcheck_steps);
+    const uint16_t exit_code = run_captured(cellcheck::run);
     const int rows = row_count < 0 ? 0 : row_count > max_side ? max_side : row_count;
     const int columns = column_count < 0 ? 0 : column_count > max_side ? max_side : column_count;
     if (exit_code <= 1) read_placing_order();
@@ -136,20 +123,20 @@ uint16_t view_cellcheck() {
     // What the message names.
     int32_t wrong_r = 0, wrong_c = 0, placed = 0, expected = 0;
     bool wrong_value = false;
-    const int wrong_line = find_line(cell_texts::wrong_value);
+    const int wrong_line = find_line(cellcheck::wrong_value);
     if (wrong_line >= 0) {
         MessageScan scan = scan_line(wrong_line);
-        wrong_value = scan_text(scan, cell_texts::wrong_value) && scan_int(scan, placed) && scan_text(scan, cell_texts::at_position) &&
+        wrong_value = scan_text(scan, cellcheck::wrong_value) && scan_int(scan, placed) && scan_text(scan, cellcheck::at_position) &&
                       scan_int(scan, wrong_r) && scan_text(scan, " ") && scan_int(scan, wrong_c) &&
-                      scan_text(scan, cell_texts::should_be) && scan_int(scan, expected) && scan_done(scan) &&
+                      scan_text(scan, should_be) && scan_int(scan, expected) && scan_done(scan) &&
                       inside(wrong_r, wrong_c, rows, columns);
     }
     int32_t repeat_r = 0, repeat_c = 0, bad_r = 0, bad_c = 0;
-    const bool repeated = scan_cell(find_line(cell_texts::repeated_move), cell_texts::repeated_move, repeat_r, repeat_c) &&
+    const bool repeated = scan_cell(find_line(cellcheck::repeated_move), cellcheck::repeated_move, repeat_r, repeat_c) &&
                           inside(repeat_r, repeat_c, rows, columns);
-    const bool outside = scan_cell(find_line(cell_texts::bad_move), cell_texts::bad_move, bad_r, bad_c);
+    const bool outside = scan_cell(find_line(cellcheck::bad_move), cellcheck::bad_move, bad_r, bad_c);
     const bool wrong_answer = find_line(wrong_answer_text) >= 0;
-    const bool bad_count = find_line(cell_texts::bad_count) >= 0;
+    const bool bad_count = find_line(cellcheck::bad_count) >= 0;
 
     if (wrong_value) {
         note_start();

@@ -1,7 +1,10 @@
 #include "exam_plan.h"
 
 #include "checkrt.h"
+#include "examcheck.h"
 #include "regular_file.h"
+
+using namespace examcheck;
 
 PlannedExam plan_exams[table_subjects + 1];
 int plan_exam_count;
@@ -10,9 +13,9 @@ bool plan_line_read;
 
 void read_plan(int accepted_exams) {
     take_io_status();
-    if (!is_regular_file(arg(3))) return;
+    if (!is_regular_file(arg(answer_argument))) return;
     TextInput output;
-    open_input(output, arg(3));
+    open_input(output, arg(answer_argument));
     if (take_io_status() != 0) return;
     const int last = solvable ? (subject_count < accepted_exams + 1 ? subject_count : accepted_exams + 1) : 1;
     for (int i = 1; i <= last && i <= table_subjects; ++i) {

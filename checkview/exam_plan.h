@@ -8,12 +8,9 @@
 #include "subjects.h"
 #include "text.h"
 
-// The checker's lookup of a subject by name: 1..N, or -1.
-int16_t find_subject(const Text& name);
-
 // The table's sizes, whatever the checker calls them.
-constexpr int table_subjects = static_cast<int>(sizeof subjects / sizeof subjects[0]) - 1;
-constexpr int table_exam_days = static_cast<int>(sizeof subjects[0].exam_days / sizeof subjects[0].exam_days[0]) - 1;
+constexpr int table_subjects = examcheck::max_subjects;
+constexpr int table_exam_days = examcheck::max_exam_days;
 
 struct PlannedExam {
     int16_t subject;

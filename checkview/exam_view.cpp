@@ -7,18 +7,14 @@
 #include "checker_texts.h"
 #include "checkrt.h"
 #include "exam_plan.h"
+#include "examcheck.h"
 #include "message_scan.h"
 #include "picture_frame.h"
 #include "subjects.h"
 #include "svg_writer.h"
 #include "views.h"
 
-// The checker's steps, in the order its main calls them.
-void read_subjects();
-void read_model_answer();
-void check_output();
-
-using namespace exam_texts;
+using namespace examcheck;
 
 namespace {
 
@@ -26,15 +22,6 @@ constexpr int label_width = 230;
 constexpr int row_height = 28;
 constexpr int axis_height = 30;
 constexpr int shown_name_length = 26;
-
-void examcheck_steps() {
-    read_subjects();
-    read_model_answer();
-    check_output();
-    write_text(accepted_text);
-    end_line();
-    stop_program(0);
-}
 
 // The subject named by the rest of the message line after `prefix`, or 0.
 int16_t named_subject(MessageScan scan) {
@@ -119,7 +106,7 @@ void put_day_mark(const char* id, int row, int32_t day, const char* colour, bool
 } // namespace
 
 uint16_t view_examcheck() {
-    const uint16_t exit_code = run_captured(examcheck_steps);
+    const uint16_t exit_code = run_captured(examcheck::run);
     const int rows = subject_count < 0 ? 0 : subject_count > table_subjects ? table_subjects : subject_count;
     int accepted_exams = 0;
     for (int r = 1; r <= rows; ++r)

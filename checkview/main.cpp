@@ -1,7 +1,14 @@
-// Draws a checker's verdict: `checkview CHECKER FILES...` runs the checker's
-// own steps on the files and writes one SVG picture to standard output.
-#include "checker_arguments.h"
+// Draws a checker's verdict: `checkview CHECKER FILES...` runs the checker
+// on the files, through its one entry, and writes one SVG picture to
+// standard output.
+#include "../cellcheck/messages.h"
+#include "../examcheck/messages.h"
+#include "../pathcheck/messages.h"
+#include "cellcheck.h"
 #include "checkrt.h"
+#include "examcheck.h"
+#include "judging.h"
+#include "pathcheck.h"
 #include "svg_writer.h"
 #include "views.h"
 
@@ -10,19 +17,22 @@ namespace {
 struct View {
     const char* checker;
     int file_count;
-    uint16_t (*run)();
     const char* roles; // code-page-850 bytes
+    uint16_t (*draw)();
 };
 
 constexpr View views[] = {
-    {"pathcheck", 2, view_pathcheck, " sisendfail v\x84" "ljundfail"},
-    {"examcheck", 3, view_examcheck, " sisendfail n\x84" "idisfail v\x84" "ljundfail"},
-    {"cellcheck", 3, view_cellcheck, " sisendfail n\x84" "idisfail v\x84" "ljundfail"},
+    {"pathcheck", pathcheck::argument_count, pathcheck::usage_roles, view_pathcheck},
+    {"examcheck", examcheck::argument_count, examcheck::usage_roles, view_examcheck},
+    {"cellcheck", cellcheck::argument_count, cellcheck::usage_roles, view_cellcheck},
 };
 
 [[noreturn]] void usage() {
     for (const View& view : views) {
-        write_text(&view == views ? "Kasutamine: " : "            ");
+        // The lines after the first stand under its files.
+        if (&view == views) write_text(usage_start);
+        else
+            for (int i = 1; i < static_cast<int>(sizeof usage_start); ++i) write_char(' ');
         write_text(arg(0));
         write_char(' ');
         write_text(view.checker);
@@ -32,6 +42,9 @@ constexpr View views[] = {
     stop_program(1);
 }
 
+// The checker's files, its arguments 1, 2... as the files after its name.
+Text checker_files[3];
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -40,10 +53,10 @@ int main(int argc, char** argv) {
     const Text name = arg(1);
     for (const View& view : views) {
         if (!same_text(name, text_from(view.checker))) continue;
-        // The checker's steps read their files as arguments 1, 2...
-        skip_checker_name();
-        if (arg_count() != view.file_count) usage();
-        const uint16_t exit_code = view.run();
+        if (arg_count() - 1 != view.file_count) usage();
+        for (int i = 0; i < view.file_count; ++i) checker_files[i] = arg(i + 2);
+        supply_arguments(view.file_count, checker_files);
+        const uint16_t exit_code = view.draw();
         // A picture that did not reach standard output is a failed write.
         stop_program(svg_flush() ? exit_code : status_write_failed);
     }

@@ -7,16 +7,12 @@
 #include "checkrt.h"
 #include "message_scan.h"
 #include "path_data.h"
+#include "pathcheck.h"
 #include "picture_frame.h"
 #include "svg_writer.h"
 #include "views.h"
 
-// The checker's steps, in the order its main calls them.
-void read_points();
-void read_path();
-void check_path();
-
-using namespace path_texts;
+using namespace pathcheck;
 
 namespace {
 
@@ -24,15 +20,6 @@ namespace {
 constexpr int labelled_points = 60;
 constexpr int drawing_side = picture_width - 2 * margin;
 constexpr int pad = 12;
-
-void pathcheck_steps() {
-    read_points();
-    read_path();
-    check_path();
-    write_text(accepted_text);
-    end_line();
-    stop_program(0);
-}
 
 struct Scale {
     int32_t low_x, high_y;
@@ -142,7 +129,7 @@ void put_fault_number(int k) {
 } // namespace
 
 uint16_t view_pathcheck() {
-    const uint16_t exit_code = run_captured(pathcheck_steps);
+    const uint16_t exit_code = run_captured(pathcheck::run);
     const int n = point_count < 0 ? 0 : point_count;
 
     // How far the answer was read: the leading numbers that are points.

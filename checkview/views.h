@@ -1,4 +1,4 @@
-// One picture for each checker. Each runs the checker's own steps on the
+// One picture for each checker. Each runs the checker through its entry on the
 // arguments given after the checker's name and writes the SVG; the result
 // is the checker's exit code.
 #pragma once

@@ -4,9 +4,13 @@
 #include "judging.h"
 #include "steps.h"
 
+namespace examcheck {
+
 void check_impossible(TextInput& output) {
     const Text line = read_text(output, max_text_length);
     skip_line(output);
     require_read_ok(answer_argument);
     require_impossible_answer(line);
 }
+
+} // namespace examcheck

@@ -5,6 +5,8 @@
 #include "steps.h"
 #include "subjects.h"
 
+namespace examcheck {
+
 void check_output() {
     TextInput output;
     open_answer(output, answer_argument);
@@ -15,3 +17,5 @@ void check_output() {
     }
     check_answer_end(output);
 }
+
+} // namespace examcheck

@@ -7,6 +7,8 @@
 #include "steps.h"
 #include "subjects.h"
 
+namespace examcheck {
+
 namespace {
 
 // Exam i stands on two lines of its own: its subject on line 2i - 1, its day
@@ -41,3 +43,5 @@ void check_plan(TextInput& output) {
         prev_exam_day = day;
     }
 }
+
+} // namespace examcheck

@@ -1,6 +1,8 @@
 // Exact name lookup: case and blanks count, and the first of equal names wins.
 #include "subjects.h"
 
+namespace examcheck {
+
 int16_t find_subject(const Text& name) {
     const int16_t n = subject_count;
     for (int16_t i = 1; i <= n; i++) {
@@ -8,3 +10,5 @@ int16_t find_subject(const Text& name) {
     }
     return -1;
 }
+
+} // namespace examcheck

@@ -1,5 +1,7 @@
 #include "subjects.h"
 
+namespace examcheck {
+
 bool is_exam_day(int16_t index, int16_t day) {
     const Subject& subject = subjects[index];
     for (int16_t j = 1; j <= subject.day_count; j++) {
@@ -7,3 +9,5 @@ bool is_exam_day(int16_t index, int16_t day) {
     }
     return false;
 }
+
+} // namespace examcheck

@@ -4,9 +4,13 @@
 // shares are in judging.h.
 #pragma once
 
+namespace examcheck {
+
 inline constexpr char usage_roles[] = " sisendfail n\x84" "idisfail v\x84" "ljundfail";
 inline constexpr char unknown_subject[] = "Tundmatu aine ";
 inline constexpr char repeated_exam[] = "Korduv eksam aines ";
 inline constexpr char unknown_exam_day_start[] = "Tundmatu eksamip\x84" "ev ";
 inline constexpr char unknown_exam_day_end[] = " aines ";
 inline constexpr char short_study_time[] = "Ebapiisav \xE4" "ppimise aeg aines ";
+
+} // namespace examcheck

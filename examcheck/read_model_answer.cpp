@@ -3,4 +3,8 @@
 #include "steps.h"
 #include "subjects.h"
 
+namespace examcheck {
+
 void read_model_answer() { solvable = read_solvable(model_argument); }
+
+} // namespace examcheck

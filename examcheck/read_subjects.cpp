@@ -5,6 +5,8 @@
 #include "steps.h"
 #include "subjects.h"
 
+namespace examcheck {
+
 namespace {
 
 void read_subject(TextInput& input, Subject& subject) {
@@ -49,3 +51,5 @@ void read_subjects() {
     close_input(input);
     require_io_ok();
 }
+
+} // namespace examcheck

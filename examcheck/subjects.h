@@ -4,6 +4,8 @@
 #include <cstdint>
 #include "text.h"
 
+namespace examcheck {
+
 constexpr int16_t max_subjects = 10;
 constexpr int16_t max_exam_days = 10;
 
@@ -24,3 +26,9 @@ int16_t find_subject(const Text& name);
 
 // Whether `day` is one of the listed exam days of subject `index`.
 bool is_exam_day(int16_t index, int16_t day);
+
+// Puts the table back as a fresh process has it, for a host that runs the
+// checker again in the same process.
+void reset_subjects();
+
+} // namespace examcheck

@@ -17,7 +17,7 @@ void start_front_end() {
     int count = system_arg_count();
     // The correct answer comes only when the problem asks for it; a checker
     // that reads a model answer needs it.
-    if (kit_file_count == 3 && count != 3)
+    if (kit_checker.file_count == 3 && count != 3)
         refuse_arguments(" sisendfail v\x84" "ljundfail n\x84" "idisfail");
     if (count < 2 || count > 3) refuse_arguments(" sisendfail v\x84" "ljundfail [n\x84" "idisfail]");
     run_checker(system_arg(1), system_arg(3), system_arg(2));

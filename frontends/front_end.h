@@ -8,12 +8,17 @@
 #include "message_sink.h"
 #include "text.h"
 
-// The checker's own main procedure, built from its sources under this name.
-int kit_main(int argc, char** argv);
+// The checker that the front end runs, through the checker's one entry.
+struct KitChecker {
+    // 2 (input, contestant's output) or 3 (input, model answer,
+    // contestant's output).
+    int file_count;
+    // The checker's entry (pathcheck::run, ...): never returns.
+    void (*run)();
+};
 
-// The checker's files: 2 (input, contestant's output) or 3 (input, model
-// answer, contestant's output).
-extern const int kit_file_count;
+// One file for each checker defines it (kit_pathcheck.cpp, ...).
+extern const KitChecker kit_checker;
 
 enum class Outcome : uint8_t {
     accepted, // the checker ended with 0
@@ -37,7 +42,7 @@ inline uint8_t outcome_exit_code(Outcome outcome, uint8_t accepted, uint8_t reje
 int system_arg_count();
 Text system_arg(int index);
 
-// The process's own argument vector, handed on to the checker's main.
+// The process's own argument vector, handed on to the checker's start.
 void keep_program_arguments(int argc, char** argv);
 
 // Runs the checker on these files; `model` is left out for a checker of two

@@ -1,5 +1,6 @@
 // The captured lines as a system wants them: in order, or the verdict first.
 #include "front_end.h"
+#include "judging.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void put_lines_after(Sink* sink, const char* prefix, Charset charset) {
 void report_unwritten(const Text& name) {
     static Sink sink;
     sink_start(&sink, platform_standard_error());
-    sink_text(&sink, "Viga faili ", Charset::utf8);
+    sink_text(&sink, file_fault_start, Charset::utf8);
     sink_bytes(&sink, name.bytes, name.length, Charset::utf8);
     sink_text(&sink, " kirjutamisel", Charset::utf8);
     sink_end_line(&sink);

@@ -3,7 +3,9 @@
 #include "arguments.h"
 #include "front_end.h"
 #include "host.h"
+#include "judging.h"
 #include "output.h"
+#include "termination.h"
 
 namespace {
 
@@ -41,13 +43,15 @@ void keep_program_arguments(int argc, char** argv) {
 }
 
 void run_checker(const Text& input, const Text& model, const Text& output) {
+    const int count = kit_checker.file_count;
     kit_arguments[0] = input;
-    kit_arguments[1] = kit_file_count == 3 ? model : output;
+    kit_arguments[1] = count == 3 ? model : output;
     kit_arguments[2] = output;
-    supply_arguments(kit_file_count, kit_arguments);
+    supply_arguments(count, kit_arguments);
     host_take_over(&capture_host);
-    kit_main(saved_argc, saved_argv);
-    // The checkers end through stop_program; a plain return is the normal end.
+    start_program(saved_argc, saved_argv);
+    kit_checker.run();
+    // An entry that came back ends as a main procedure that returns.
     capture_end({EndKind::returned, 0});
 }
 
@@ -68,6 +72,6 @@ namespace {
 
 } // namespace
 
-void refuse_arguments(const char* roles) { refuse("Kasutamine: ", arg(0), roles, 1); }
+void refuse_arguments(const char* roles) { refuse(usage_start, arg(0), roles, 1); }
 
-void refuse_file(const Text& name, uint16_t status) { refuse("Viga faili ", name, " avamisel", status); }
+void refuse_file(const Text& name, uint16_t status) { refuse(file_fault_start, name, at_opening, status); }

@@ -1,9 +1,9 @@
 // Runs a checker in-process, once per fuzzer input, over the in-memory
 // platform: the oracle makes the run's files from the input, the program's
 // output is kept through a host of its own, and the program's end judges the
-// run and jumps back here. The program's variables are put back before every
-// run and the runtime resets its own at start-up, so that each run starts as
-// a fresh process.
+// run and jumps back here. The checker's tables are put back before every run
+// by its own reset, and the runtime resets its own at start-up, so that each
+// run starts as a fresh process.
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -12,10 +12,7 @@
 #include "host.h"
 #include "memory_platform.h"
 #include "oracle.h"
-#include "program_state_reset.h"
-
-// The checker's main, renamed when it is compiled for this harness.
-int checker_main(int argc, char** argv);
+#include "termination.h"
 
 namespace {
 
@@ -49,6 +46,16 @@ void end_run(ProgramEnd end) {
 
 const Host fuzz_host = {keep_output, end_run, false};
 
+// Starts the runtime and the checker from a frame of its own, as a main
+// procedure would: the report's walk ends at this frame, whose return
+// address is the same on every run.
+[[noreturn, gnu::noinline]] void start_and_run(char** argv) {
+    start_program(1, argv);
+    oracle_program.run();
+    fprintf(stderr, "fuzz: the checker's entry returned, past the runtime's end\n");
+    abort();
+}
+
 void run_once() {
     reset_memory_platform(0, 0, max_data);
     add_memory_file(input_name, files.input.data, files.input.length, HandleKind::disk_file);
@@ -62,13 +69,9 @@ void run_once() {
     static char* argv[] = {program_name, nullptr};
     written_length = 0;
     written_overflow = false;
-    reset_program_state();
+    oracle_program.reset();
     host_take_over(&fuzz_host);
-    if (setjmp(run_end) == 0) {
-        checker_main(1, argv);
-        fprintf(stderr, "fuzz: the program returned from main, past the runtime's end\n");
-        abort();
-    }
+    if (setjmp(run_end) == 0) start_and_run(argv);
     host_take_over(nullptr);
 }
 

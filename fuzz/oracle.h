@@ -19,6 +19,10 @@ struct Bytes {
 // Patterns of message lines: '\1' stands for a decimal integer, '\2' for any
 // text without a line end, '\3' for the contestant's file name as given.
 struct OracleProgram {
+    // The checker's one entry, and the procedure of its data file that puts
+    // its tables back between two runs.
+    void (*run)();
+    void (*reset)();
     int file_count; // 2 for pathcheck (input, answer), 3 with a model answer
     const char* const* verdicts;
     int verdict_count;

@@ -1,6 +1,9 @@
 // What cellcheck may write, its fixed juries and its jury generator.
 #include "oracle.h"
 
+#include "grids.h"
+#include "cellcheck.h"
+
 namespace {
 
 const char* const verdicts[] = {
@@ -51,7 +54,9 @@ const char* const answers[] = {"4\r\n1 1\r\n1 2\r\n2 1\r\n2 2\r\n", "EI SAA\r\n"
 } // namespace
 
 const OracleProgram oracle_program = {
-    3,
+    cellcheck::run,
+    cellcheck::reset_grids,
+    cellcheck::argument_count,
     verdicts, sizeof verdicts / sizeof *verdicts,
     warnings, sizeof warnings / sizeof *warnings,
     fixed_juries, sizeof fixed_juries / sizeof *fixed_juries / 2,

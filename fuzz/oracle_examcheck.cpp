@@ -1,6 +1,9 @@
 // What examcheck may write, its fixed juries and its jury generator.
 #include "oracle.h"
 
+#include "subjects.h"
+#include "examcheck.h"
+
 namespace {
 
 const char* const verdicts[] = {
@@ -55,7 +58,9 @@ const char* const answers[] = {"Algebra\r\n6\r\nHistory\r\n8\r\n", "EI SAA\r\n",
 } // namespace
 
 const OracleProgram oracle_program = {
-    3,
+    examcheck::run,
+    examcheck::reset_subjects,
+    examcheck::argument_count,
     verdicts, sizeof verdicts / sizeof *verdicts,
     warnings, sizeof warnings / sizeof *warnings,
     fixed_juries, sizeof fixed_juries / sizeof *fixed_juries / 2,

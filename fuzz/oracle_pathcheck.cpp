@@ -1,6 +1,9 @@
 // What pathcheck may write, its fixed juries and its jury generator.
 #include "oracle.h"
 
+#include "path_data.h"
+#include "pathcheck.h"
+
 namespace {
 
 const char* const verdicts[] = {
@@ -47,7 +50,9 @@ const char* const answers[] = {"1 2 3 4\r\n", "1\r\n", "", "3 1 2\r\n1 1\r\n"};
 } // namespace
 
 const OracleProgram oracle_program = {
-    2,
+    pathcheck::run,
+    pathcheck::reset_path_data,
+    pathcheck::argument_count,
     verdicts, sizeof verdicts / sizeof *verdicts,
     warnings, sizeof warnings / sizeof *warnings,
     fixed_juries, sizeof fixed_juries / sizeof *fixed_juries / 2,

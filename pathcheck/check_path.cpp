@@ -4,6 +4,8 @@
 #include "path_data.h"
 #include "steps.h"
 
+namespace pathcheck {
+
 void check_path() {
     const int16_t repeated = fast_repeat_pass();
     if (repeated != 0) reject(repeated_point, path[repeated]);
@@ -15,3 +17,5 @@ void check_path() {
                path[pair.second], '-', path[edge_end(pair.second, n)], crossing_end);
     }
 }
+
+} // namespace pathcheck

@@ -2,6 +2,8 @@
 
 #include "path_data.h"
 
+namespace pathcheck {
+
 namespace {
 
 // first_position[k]: the lowest position holding point k so far, 0 for none.
@@ -26,3 +28,5 @@ int16_t fast_repeat_pass() {
     }
     return static_cast<int16_t>(lowest);
 }
+
+} // namespace pathcheck

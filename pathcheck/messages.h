@@ -4,6 +4,8 @@
 // hex digit. The texts every checker shares are in judging.h.
 #pragma once
 
+namespace pathcheck {
+
 inline constexpr char usage_roles[] = " sisendfail v\x84" "ljundfail";
 inline constexpr char premature_end[] = "Enneaegne faili l\xE4" "pp";
 inline constexpr char read_fault[] = "Viga faili lugemisel";
@@ -12,3 +14,5 @@ inline constexpr char repeated_point[] = "Korduvalt l\x84" "bitud punkt ";
 inline constexpr char crossing_start[] = "L\xE4" "igud ";
 inline constexpr char crossing_between[] = " ja ";
 inline constexpr char crossing_end[] = " l\xE4" "ikuvad";
+
+} // namespace pathcheck

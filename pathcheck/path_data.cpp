@@ -1,6 +1,15 @@
 #include "path_data.h"
 
+namespace pathcheck {
+
 int16_t point_count;
 int16_t point_x[max_points + 1];
 int16_t point_y[max_points + 1];
 int16_t path[max_points + 1];
+
+void reset_path_data() {
+    point_count = 0;
+    for (int k = 0; k <= max_points; ++k) point_x[k] = point_y[k] = path[k] = 0;
+}
+
+} // namespace pathcheck

@@ -4,6 +4,8 @@
 #include "path_data.h"
 #include "steps.h"
 
+namespace pathcheck {
+
 // Each number is judged as soon as it is read, so nothing after a bad number
 // is looked at. The status is taken after every operation: a pending fault
 // would silence the message.
@@ -21,3 +23,5 @@ void read_path() {
     }
     check_answer_end(input);
 }
+
+} // namespace pathcheck

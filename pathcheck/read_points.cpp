@@ -2,6 +2,8 @@
 #include "path_data.h"
 #include "steps.h"
 
+namespace pathcheck {
+
 // The jury's file is trusted: the first fault ends the program with the
 // runtime-error report. Each number keeps its low 16 bits.
 void read_points() {
@@ -20,3 +22,5 @@ void read_points() {
     close_input(input);
     require_io_ok();
 }
+
+} // namespace pathcheck

@@ -88,7 +88,7 @@ void write_report(uint16_t number, const void* location, void* const* frame, uin
 void write_report_of(uint16_t number, const void* location, const void* const* return_addresses, int count) {
     flush_output();
     ReportLine line{};
-    line.text("Runtime error ");
+    line.text(report_start);
     line.decimal(number);
     line.text(" at 0x");
     line.address(location);

@@ -7,6 +7,9 @@
 // pointers, which the whole kit is built with.
 #define CHECKRT_CALLER_FRAME() (*static_cast<void* const* const*>(__builtin_frame_address(0)))
 
+// The report's first words, before its number.
+inline constexpr char report_start[] = "Runtime error ";
+
 // Remembers the frame of the program's main procedure, where the walk ends.
 void record_main_frame(void* const* frame);
 void* const* recorded_main_frame();

@@ -8,13 +8,8 @@
 // 0xE4 o-tilde.
 namespace {
 
-constexpr char usage_start[] = "Kasutamine: ";
-constexpr char file_fault_start[] = "Viga faili ";
-constexpr char at_opening[] = " avamisel";
-constexpr char at_reading[] = " lugemisel";
 constexpr char extra_on_line_start[] = "Liigsed s\x81" "mbolid ";
 constexpr char extra_on_line_end[] = ". rea l\xE4" "pus";
-constexpr char should_be[] = ", peaks olema ";
 
 } // namespace
 

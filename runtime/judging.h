@@ -24,6 +24,17 @@ inline constexpr char impossible_answer[] = "EI SAA";
 inline constexpr char accepted_text[] = "Korras";
 inline constexpr char wrong_answer_text[] = "Vale vastus ";
 
+// The usage line's start ("usage: "), before the program's path and the
+// files it takes; and the message of a file that cannot be opened or read:
+// file_fault_start, the file's name, then at_opening or at_reading.
+inline constexpr char usage_start[] = "Kasutamine: ";
+inline constexpr char file_fault_start[] = "Viga faili ";
+inline constexpr char at_opening[] = " avamisel";
+inline constexpr char at_reading[] = " lugemisel";
+
+// Between a wrong value and the right one: ", should be ".
+inline constexpr char should_be[] = ", peaks olema ";
+
 // The warning of more than blanks after the answer, in the console's code
 // page (0x81 u-umlaut, 0xE4 o-tilde).
 inline constexpr char extra_at_end[] = "Liigsed s\x81" "mbolid faili l\xE4" "pus";

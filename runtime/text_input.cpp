@@ -6,6 +6,30 @@ TextInput standard_input;
 
 namespace {
 
+// The files open now. A program holds a few at once; one past the table
+// is not kept, and then only the host's close afterwards misses it.
+constexpr int max_open_files = 8;
+PlatformHandle open_files[max_open_files];
+int open_file_count;
+
+// A standard handle or a device stays open when its input is closed.
+bool closed_with_input(const TextInput& input) {
+    return !platform_is_standard_handle(input.handle) && input.kind != HandleKind::character_device;
+}
+
+void keep_open_file(PlatformHandle handle) {
+    if (open_file_count < max_open_files) open_files[open_file_count++] = handle;
+}
+
+void forget_open_file(PlatformHandle handle) {
+    for (int i = 0; i < open_file_count; ++i) {
+        if (open_files[i] == handle) {
+            open_files[i] = open_files[--open_file_count];
+            return;
+        }
+    }
+}
+
 void bind_input(TextInput& input, PlatformHandle handle, HandleKind kind) {
     input = TextInput{};
     input.handle = handle;
@@ -42,16 +66,23 @@ void open_input(TextInput& input, const Text& name) {
     }
     bind_input(input, handle, kind);
     input.name = name;
+    if (closed_with_input(input)) keep_open_file(handle);
 }
 
 void close_input(TextInput& input) {
     if (!ready_to_read(input)) return;
-    if (!platform_is_standard_handle(input.handle) && input.kind != HandleKind::character_device)
+    if (closed_with_input(input)) {
+        forget_open_file(input.handle);
         platform_close(input.handle);
+    }
     if (input.has_spill) platform_close(input.spill);
     input.has_spill = false;
     input.spill_active = false;
     input.valid = 0;
     input.position = 0;
     input.open = false;
+}
+
+void close_inputs_left_open() {
+    while (open_file_count > 0) platform_close(open_files[--open_file_count]);
 }

@@ -38,3 +38,9 @@ Text read_text(TextInput& input, int max_length);
 
 // Binds a TextInput to an already open platform handle (standard input).
 void attach_input(TextInput& input, PlatformHandle handle);
+
+// Closes every file that open_input opened and close_input did not close:
+// for a host whose program's end cut its run short, before the host opens
+// the files again (on Windows a file open for reading is not shared with a
+// second open of the kit's).
+void close_inputs_left_open();

@@ -13,6 +13,7 @@
 
 #include "checkrt.h"
 #include "fault_handler.h"
+#include "probes.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <xmmintrin.h>
@@ -262,8 +263,9 @@ constexpr Fault faults[] = {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    start_program(argc, argv);
+namespace faultprobe {
+
+void run() {
 #ifndef _WIN32
     // A fault left to the platform must not leave a core file behind.
     const rlimit no_core{0, 0};
@@ -281,3 +283,5 @@ int main(int argc, char** argv) {
     end_line();
     stop_program(2);
 }
+
+} // namespace faultprobe

@@ -14,6 +14,7 @@
 //   rtprobe lines N         writes N lines, then require_io_ok
 //   rtprobe strict FILE     opens FILE in strict mode and reads one number
 #include "checkrt.h"
+#include "probes.h"
 
 namespace {
 
@@ -66,8 +67,9 @@ void run_script(const Text& ops) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    start_program(argc, argv);
+namespace rtprobe {
+
+void run() {
     const Text mode = arg(1);
     if (same_text(mode, text_from("read"))) {
         run_script(arg(3));
@@ -100,3 +102,5 @@ int main(int argc, char** argv) {
     }
     stop_program(0);
 }
+
+} // namespace rtprobe

@@ -7,6 +7,8 @@
 
 #include "path_data.h"
 
+using namespace pathcheck;
+
 int64_t instance_scale = 1;
 
 uint64_t Random::next() {

@@ -1,0 +1,25 @@
+// The one entry to the checker: its own main calls it, and so does every
+// program that runs the checker inside itself (the grading systems' front
+// ends, checkview, the fuzz targets, the tests).
+#pragma once
+
+namespace examcheck {
+
+// The checker's arguments: the task's input file, the jury's model answer,
+// then the contestant's file.
+constexpr int argument_count = 3;
+constexpr int input_argument = 1;
+constexpr int model_argument = 2;
+constexpr int answer_argument = 3;
+
+// Judges one answer, with the runtime started (start_program) and the files
+// as the runtime's arguments 1 to argument_count: the command line's, or
+// those that a host gave with supply_arguments. Never returns: every road
+// ends through the host's end, as a stop with 0 (accepted) or 1 (rejected,
+// or the usage line after a wrong argument count), or as a runtime error (a
+// fault in a jury file, a fault caught by the handler). A host that runs
+// the checker again in the same process first puts the tables back with
+// reset_subjects() (subjects.h).
+[[noreturn]] void run();
+
+} // namespace examcheck
