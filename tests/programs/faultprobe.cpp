@@ -140,13 +140,20 @@ void x87_stack_fault() { asm volatile("fld %%st(0)\n\tfwait" : : : "st"); }
 
 void privileged_instruction() { asm volatile("hlt"); }
 
-// Sets the trap flag: the processor traps after the next instruction. The
-// red zone below the stack pointer is left alone.
+// Sets the trap flag: the processor traps after the next instruction. On
+// POSIX the red zone below the stack pointer is left alone. Windows has no
+// red zone, and its unwinder reads the return address at the stack pointer
+// of a function without a frame: there the trap must come with the stack
+// pointer where the function found it.
 void single_step() {
+#ifdef _WIN32
+    asm volatile("pushfq\n\torq $0x100, (%%rsp)\n\tpopfq\n\tnop" : : : "memory", "cc");
+#else
     asm volatile("sub $128, %%rsp\n\tpushfq\n\torq $0x100, (%%rsp)\n\tpopfq\n\tnop\n\tadd $128, %%rsp"
                  :
                  :
                  : "memory", "cc");
+#endif
 }
 #endif
 
