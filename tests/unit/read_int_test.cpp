@@ -49,4 +49,15 @@ INSTANTIATE_TEST_SUITE_P(ShortTokens, ReadInt, ::testing::Values(
     // A short last block: "23" of the block before stands after the 5.
     ReadCase{" 23" + std::string(253, ' ') + "5", "iii", "23 5 0!106"}));
 
+// The inline path's own limit, nine digits, with the buffer already holding
+// the tokens (the first "0" fills it): nine digits are the most it takes;
+// ten go to the full path, and its sum must not be trusted there, since the
+// values past the 32-bit limits would wrap.
+INSTANTIATE_TEST_SUITE_P(InlineLimit, ReadInt, ::testing::Values(
+    ReadCase{"0 999999999 -999999999 +000000009 -000000000 ", "iiiii", "0 999999999 -999999999 9 0"},
+    ReadCase{"0 1000000000 -0000000001 2147483647 -2147483648 ", "iiiii", "0 1000000000 -1 2147483647 -2147483648"},
+    ReadCase{"0 2147483648 1", "iiki", "0 0!106 k106 1"},
+    ReadCase{"0 -2147483649 1", "iiki", "0 0!106 k106 1"},
+    ReadCase{"0 +4294967296 1", "iiki", "0 0!106 k106 1"}));
+
 } // namespace
