@@ -87,31 +87,62 @@ void move_to(int fd, int target) {
     close(fd);
 }
 
+// The kit's codes for a standard stream that the program was started
+// without: a write fails as any unwritten output does, a read as a handle
+// that is not there (Windows gives the same code for a missing handle).
+constexpr uint16_t write_failed_code = 101;
+constexpr uint16_t no_handle_code = 6;
+
+// Which of descriptors 0, 1, 2 were closed at start-up, and the pipe that
+// holds each such number now (the same pipe, opened again by a name such as
+// /dev/stdin, is no stream either).
+bool closed_at_start[3];
+bool held_by_pipe[3];
+dev_t holder_device[3];
+ino_t holder_inode[3];
+
+bool was_closed_at_start(PlatformHandle handle) {
+    return handle >= 0 && handle <= 2 && closed_at_start[handle];
+}
+
+bool is_holder(const struct stat& info) {
+    for (int fd = 0; fd <= 2; ++fd)
+        if (held_by_pipe[fd] && holder_device[fd] == info.st_dev && holder_inode[fd] == info.st_ino) return true;
+    return false;
+}
+
 // A standard descriptor that the program was started without would take
 // the number of the next file it opens: standard input would read that
-// file, and output would land in it. So each closed one is opened on the
-// null device, before anything else runs; where there is none (a bare
-// chroot), on a pipe with no other end, which reads as empty and refuses
-// writes.
+// file, and output would land in it. So each closed one is held, before
+// anything else runs, by one end of a pipe whose other end is closed;
+// where no pipe can be made, by the null device. Reads and writes on it are
+// refused all the same: a verdict written there was never delivered, and
+// input that was never given is no empty file.
 __attribute__((constructor(101))) void secure_standard_descriptors() {
     for (int target = 0; target <= 2; ++target) {
         if (fcntl(target, F_GETFD) >= 0 || errno != EBADF) continue;
-        int fd = open("/dev/null", target == 0 ? O_RDONLY : O_WRONLY);
-        if (fd >= 0) {
-            move_to(fd, target);
+        closed_at_start[target] = true;
+        int ends[2];
+        if (pipe(ends) == 0) {
+            const int keep = target == 0 ? ends[0] : ends[1];
+            const int other = target == 0 ? ends[1] : ends[0];
+            if (other == target) {
+                dup2(keep, target); // takes the place of the other end
+                close(keep);
+            } else {
+                move_to(keep, target);
+                close(other);
+            }
+            struct stat info;
+            if (fstat(target, &info) == 0) {
+                held_by_pipe[target] = true;
+                holder_device[target] = info.st_dev;
+                holder_inode[target] = info.st_ino;
+            }
             continue;
         }
-        int ends[2];
-        if (pipe(ends) != 0) continue;
-        const int keep = target == 0 ? ends[0] : ends[1];
-        const int other = target == 0 ? ends[1] : ends[0];
-        if (other == target) {
-            dup2(keep, target); // takes the place of the other end
-            close(keep);
-        } else {
-            move_to(keep, target);
-            close(other);
-        }
+        int fd = open("/dev/null", target == 0 ? O_RDONLY : O_WRONLY);
+        if (fd >= 0) move_to(fd, target);
     }
 }
 
@@ -170,8 +201,10 @@ void platform_start(int argc, char** argv) {
     signal(SIGXFSZ, SIG_IGN);
     // A pipe on standard input is read a block at a time too. A regular
     // file there is not: its position may be shared with other processes.
+    // The pipe that holds a closed standard input is never read.
     struct stat info;
-    if (fstat(STDIN_FILENO, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)))
+    if (!closed_at_start[STDIN_FILENO] && fstat(STDIN_FILENO, &info) == 0 &&
+        (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)))
         read_ahead_attach(STDIN_FILENO, false);
     output_as_utf8 = !output_is_utf8 && is_utf8_terminal(STDOUT_FILENO);
 }
@@ -206,6 +239,10 @@ uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind
         close(fd);
         return 5;
     }
+    if (S_ISFIFO(info.st_mode) && is_holder(info)) {
+        close(fd);
+        return no_handle_code;
+    }
     if (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))
         read_ahead_attach(fd, S_ISREG(info.st_mode));
     *handle = fd;
@@ -238,6 +275,7 @@ HandleKind platform_handle_kind(PlatformHandle handle) {
 
 uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* got) {
     *got = 0;
+    if (was_closed_at_start(handle)) return no_handle_code;
     ssize_t n;
     const int fd = static_cast<int>(handle);
     do {
@@ -277,6 +315,7 @@ uint16_t write_converted(int fd, const uint8_t* bytes, int size, int* accepted) 
 
 uint16_t platform_write(PlatformHandle handle, const uint8_t* bytes, int size, int* accepted) {
     *accepted = 0;
+    if (was_closed_at_start(handle)) return write_failed_code;
     if (output_as_utf8 && handle == STDOUT_FILENO) return write_converted(STDOUT_FILENO, bytes, size, accepted);
     ssize_t n;
     const int fd = static_cast<int>(handle);

@@ -30,6 +30,14 @@ uint16_t last_error_code() {
     return static_cast<uint16_t>(error);
 }
 
+// A standard handle that the program was started without: GetStdHandle
+// gives none. Nothing may count as written there, and reading it is a
+// fault (6, the invalid handle), never an empty file.
+constexpr uint16_t write_failed_code = 101;
+constexpr uint16_t no_handle_code = ERROR_INVALID_HANDLE;
+
+bool is_missing(HANDLE h) { return h == nullptr || h == INVALID_HANDLE_VALUE; }
+
 // The name as a NUL-terminated path; false for an empty name or one with a
 // zero byte, which would silently shorten it to another file's.
 bool path_of(const Text& name, char (&path)[max_text_length + 1]) {
@@ -100,6 +108,7 @@ HandleKind platform_handle_kind(PlatformHandle handle) {
 
 uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* got) {
     *got = 0;
+    if (is_missing(as_handle(handle))) return no_handle_code;
     DWORD n = 0;
     if (!ReadFile(as_handle(handle), buffer, static_cast<DWORD>(size), &n, nullptr)) {
         if (GetLastError() == ERROR_BROKEN_PIPE) return 0;
@@ -111,6 +120,7 @@ uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* go
 
 uint16_t platform_write(PlatformHandle handle, const uint8_t* bytes, int size, int* accepted) {
     *accepted = 0;
+    if (is_missing(as_handle(handle))) return write_failed_code;
     DWORD n = 0;
     if (!WriteFile(as_handle(handle), bytes, static_cast<DWORD>(size), &n, nullptr)) return last_error_code();
     *accepted = static_cast<int>(n);

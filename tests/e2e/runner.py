@@ -27,6 +27,8 @@ the lines after it until the next case give its parts:
   only: posix|windows        run only on that platform
   stdin-via: pipe            standard input through a pipe closed behind
                              the bytes (default: a file)
+  missing: HANDLES           Windows: the program starts without these
+                             standard handles (stdin, stdout, stderr)
   command-line: VALUE        Windows: the program's whole command line,
                              exactly these bytes, given by a real process
                              start (in place of args)
@@ -125,6 +127,7 @@ class Case:
         self.stdin_via = None
         self.command_line = None
         self.hold = None
+        self.missing = ""
 
 
 def table_lines(path):
@@ -236,6 +239,11 @@ def read_table(path):
             if rest != "pipe":
                 raise ValueError(f"{where}: stdin-via: takes pipe")
             current.stdin_via = rest
+        elif key == "missing":
+            letters = {"stdin": "i", "stdout": "o", "stderr": "e"}
+            if not rest or any(word not in letters for word in rest.split()):
+                raise ValueError(f"{where}: missing: takes stdin, stdout and stderr")
+            current.missing = "".join(letters[word] for word in rest.split())
         elif key == "command-line":
             current.command_line = parse_value(rest, where)
         elif words[0] == "hold" and len(words) == 2 and not rest:
@@ -293,9 +301,9 @@ class Runner:
         # hold a file without sharing, to pass a Windows pipe or to see an
         # exit code above 255 whole.
         launched = self.platform == "windows" and (
-            case.command_line is not None or case.hold is not None or case.stdin_via == "pipe"
+            case.command_line is not None or case.hold is not None or case.stdin_via == "pipe" or case.missing
         )
-        if self.platform != "windows" and (case.command_line is not None or case.hold is not None):
+        if self.platform != "windows" and (case.command_line is not None or case.hold is not None or case.missing):
             return ("skip", "needs a Windows process start")
         program = self.program_path(case.program)
         work = tempfile.mkdtemp(prefix="e2e-")
@@ -334,7 +342,7 @@ class Runner:
                     ".exit",
                     case.hold or "-",
                     ".stdin" if case.stdin_via == "pipe" else "-",
-                ]
+                ] + ([case.missing] if case.missing else [])
             pipe_input = case.stdin_via == "pipe" and not launched
             with open(stdin_path, "rb") as stdin:
                 try:

@@ -142,29 +142,26 @@ def check_closed_standard_descriptors():
     # The jury's file ends with what would be a valid answer: if it took
     # descriptor 0, the empty name would read on in it and accept.
     tail = write_file("triangle", TRIANGLE.ljust(256) + b"1 2 3\r\n")
-    empty_answer, empty_code = run([prog("pathcheck"), tail, ""], stdin=subprocess.DEVNULL)
     cases = [
         # (descriptors closed, arguments, wanted output and code)
-        ((0,), [prog("pathcheck"), tail, ""], (empty_answer, empty_code)),
+        ((0,), [prog("pathcheck"), tail, ""], (b"Viga faili lugemisel\r\n", 1)),
         ((2,), [prog("rtprobe"), "read", sq, "h"], (b"o 0 status 0\r\nh 3 status 0\r\n", 0)),
         ((0, 2), [prog("rtprobe"), "read", sq, "ih"], (b"o 0 status 0\r\ni 4 status 0\r\nh 3 status 0\r\n", 0)),
     ]
-    if empty_answer == KORRAS:
-        raise AssertionError("an empty answer must not be accepted")
     for closed, args, wanted in cases:
         def close_them(closed=closed):
             for fd in closed:
                 os.close(fd)
         expect(run(args, stdin=subprocess.DEVNULL, before=close_them), wanted, f"descriptors {closed} closed")
-    # With standard output closed nothing is seen, but writing to it must
-    # be no fault: it is the null device now.
+    # Whatever holds descriptor 1 now, the lines written to it were never
+    # delivered: a write fault.
     for closed in ((1,), (0, 1, 2)):
         def close_them(closed=closed):
             for fd in closed:
                 os.close(fd)
         child = subprocess.Popen([prog("rtprobe"), "lines", "3"], stdin=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL, preexec_fn=close_them)
-        expect(child.wait(timeout=30), 0, f"lines written with descriptors {closed} closed")
+        expect(child.wait(timeout=30), 101, f"lines written with descriptors {closed} closed")
 
 
 # --- fault signals blocked by the parent
@@ -201,15 +198,15 @@ def mount_namespace(setup):
 
 def check_closed_standard_descriptors_without_a_null_device():
     """Where there is no /dev/null (a bare chroot), a closed standard
-    descriptor still takes no file's number, and standard input reads as
-    empty."""
+    descriptor still takes no file's number, and reading standard input is
+    a fault (6, no handle), not an empty file."""
     hide_dev = "mount -t tmpfs none /dev || exit 99; test ! -e /dev/null || exit 99;"
     unshare = mount_namespace(hide_dev)
     sq = write_file("square", SQUARE)
     runs = [
         # (shell redirections, arguments, wanted output)
         ("0<&-", ["read", sq, "ih"], b"o 0 status 0\r\ni 4 status 0\r\nh 3 status 0\r\n"),
-        ("0<&- 2>&-", ["read", "", "eh"], b"o 0 status 0\r\ne 1 status 0\r\nh 0 status 0\r\n"),
+        ("0<&- 2>&-", ["read", "", "eh"], b"o 0 status 0\r\ne 1 status 6\r\nh 0 status 6\r\n"),
         ("0<&- 2>&-", ["read", sq, "h"], b"o 0 status 0\r\nh 3 status 0\r\n"),
     ]
     for redirections, words, wanted in runs:

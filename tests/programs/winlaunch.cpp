@@ -1,7 +1,7 @@
 // A test-only Windows helper for the end-to-end runner: starts a program the
 // way a Windows parent does, which a wrapper such as wine cannot show.
 //
-//   winlaunch PROGRAM LINE_FILE EXIT_FILE HOLD_FILE STDIN_FILE
+//   winlaunch PROGRAM LINE_FILE EXIT_FILE HOLD_FILE STDIN_FILE [MISSING]
 //
 // PROGRAM is started with the bytes of LINE_FILE, unchanged, as its whole
 // command line, and with this helper's standard output and error. Unless
@@ -9,7 +9,9 @@
 // runs; the holder allows every kind of sharing, so only the program's own
 // refusal to share can make its open fail. Unless STDIN_FILE is "-", its
 // bytes reach the program's standard input through a pipe that is closed
-// behind them. The program's full exit
+// behind them. MISSING names the standard handles that the program is
+// started without, by the letters i, o and e: GetStdHandle gives it none
+// there. The program's full exit
 // code is written in decimal to EXIT_FILE; a Linux parent of wine would only
 // see its low 8 bits.
 #include <windows.h>
@@ -44,8 +46,8 @@ int fail(const char* what) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6) {
-        fprintf(stderr, "usage: winlaunch PROGRAM LINE_FILE EXIT_FILE HOLD_FILE STDIN_FILE\n");
+    if (argc != 6 && argc != 7) {
+        fprintf(stderr, "usage: winlaunch PROGRAM LINE_FILE EXIT_FILE HOLD_FILE STDIN_FILE [MISSING]\n");
         return 99;
     }
     DWORD line_size = 0;
@@ -77,6 +79,12 @@ int main(int argc, char** argv) {
         if (!CreatePipe(&pipe_read, &pipe_write, &inherit, 0)) return fail("CreatePipe");
         SetHandleInformation(pipe_write, HANDLE_FLAG_INHERIT, 0);
         startup.hStdInput = pipe_read;
+    }
+
+    for (const char* letter = argc == 7 ? argv[6] : ""; *letter != 0; ++letter) {
+        if (*letter == 'i') startup.hStdInput = nullptr;
+        if (*letter == 'o') startup.hStdOutput = nullptr;
+        if (*letter == 'e') startup.hStdError = nullptr;
     }
 
     PROCESS_INFORMATION process{};
