@@ -62,7 +62,7 @@ void set_memory_args(const char* const* args, int count) {
 
 // The part of a system's runtime library beside the platform layer: here no
 // fault handler, since the sanitizers and libFuzzer take every fault.
-void install_fault_handler() {}
+void install_fault_handler(FaultEnd) {}
 void remove_fault_handler() {}
 
 void platform_start(int, char**) {}

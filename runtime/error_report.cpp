@@ -9,8 +9,12 @@ namespace {
 
 void* const* main_frame;
 
-// Frames walked at most on a console, which shows fewer lines.
+// The most frames a report shows; fewer on a console, which shows fewer
+// lines.
+constexpr int report_frames_max = 257;
 constexpr int console_frames = 9;
+
+int report_frame_limit() { return host_output_is_console() ? console_frames : report_frames_max; }
 
 // A small line builder on the stack: the report is also written from the
 // fault handler, where nothing may be allocated and the stream may be busy.
@@ -66,25 +70,8 @@ int walk_frame_pointers(void* const* frame, uintptr_t low, const void** addresse
     return count;
 }
 
-} // namespace
-
-void record_main_frame(void* const* frame) { main_frame = frame; }
-
-void* const* recorded_main_frame() { return main_frame; }
-
-int report_frame_limit() { return host_output_is_console() ? console_frames : report_frames_max; }
-
-void write_report(uint16_t number, const void* location, void* const* frame, uintptr_t stack_low) {
-    const int limit = report_frame_limit();
-    const void* found[report_frames_max];
-    int found_count = platform_return_addresses(frame, main_frame, found, limit);
-    if (found_count < 0) {
-        uintptr_t low = stack_low != 0 ? stack_low : reinterpret_cast<uintptr_t>(&found);
-        found_count = walk_frame_pointers(frame, low, found, limit);
-    }
-    write_report_of(number, location, found, found_count);
-}
-
+// The return addresses already found, innermost first; a null address is
+// counted but shows no line.
 void write_report_of(uint16_t number, const void* location, const void* const* return_addresses, int count) {
     flush_output();
     ReportLine line{};
@@ -103,4 +90,29 @@ void write_report_of(uint16_t number, const void* location, const void* const* r
         line.hand_over();
     }
     line.hand_over();
+}
+
+} // namespace
+
+void record_main_frame(void* const* frame) { main_frame = frame; }
+
+void write_report(uint16_t number, const void* location, void* const* frame, uintptr_t stack_low) {
+    const int limit = report_frame_limit();
+    const void* found[report_frames_max];
+    int found_count = platform_return_addresses(frame, main_frame, found, limit);
+    if (found_count < 0) {
+        uintptr_t low = stack_low != 0 ? stack_low : reinterpret_cast<uintptr_t>(&found);
+        found_count = walk_frame_pointers(frame, low, found, limit);
+    }
+    write_report_of(number, location, found, found_count);
+}
+
+void write_fault_report(const CaughtFault& fault) {
+    if (fault.walk == nullptr) {
+        write_report(fault.number, fault.location, fault.frame, fault.stack_low);
+        return;
+    }
+    const void* found[report_frames_max];
+    const int count = fault.walk(fault.state, main_frame, found, report_frame_limit());
+    write_report_of(fault.number, fault.location, found, count);
 }

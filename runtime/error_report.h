@@ -1,7 +1,10 @@
 // The runtime-error report, written by the procedures that end a program on
-// a fault (termination) and by the fault handler; it writes and returns.
+// a fault (termination), for a fault that the program found or one that the
+// fault handler caught; it writes and returns.
 #pragma once
 #include <cstdint>
+
+#include "fault_handler.h"
 
 // The frame of the function that called the one this stands in. Needs frame
 // pointers, which the whole kit is built with.
@@ -12,12 +15,6 @@ inline constexpr char report_start[] = "Runtime error ";
 
 // Remembers the frame of the program's main procedure, where the walk ends.
 void record_main_frame(void* const* frame);
-void* const* recorded_main_frame();
-
-// The most frames a report shows, and how many it shows on the output at
-// hand: fewer on a console.
-constexpr int report_frames_max = 257;
-int report_frame_limit();
 
 // Writes the report: the location, then the return address of each frame
 // from `frame` outwards, bounded in count and by the stack from `stack_low`
@@ -25,7 +22,6 @@ int report_frame_limit();
 // over first.
 void write_report(uint16_t number, const void* location, void* const* frame, uintptr_t stack_low = 0);
 
-// Writes the report with the return addresses already found, innermost
-// first, by a fault handler that walks the calls from the machine state of
-// the fault. A null address is counted but shows no line.
-void write_report_of(uint16_t number, const void* location, const void* const* return_addresses, int count);
+// Writes the report of a fault that the fault handler caught, with the
+// calls as the handler tells how to find them.
+void write_fault_report(const CaughtFault& fault);

@@ -16,11 +16,18 @@ namespace {
     host_end({EndKind::runtime_error, number});
 }
 
+// Where the fault handler hands a fault it caught.
+[[noreturn]] void end_on_fault(const CaughtFault& fault) {
+    write_fault_report(fault);
+    remove_fault_handler();
+    host_end({EndKind::runtime_error, fault.number});
+}
+
 } // namespace
 
 __attribute__((noinline)) void start_program(int argc, char** argv) {
     record_main_frame(CHECKRT_CALLER_FRAME());
-    install_fault_handler();
+    install_fault_handler(end_on_fault);
     platform_start(argc, argv);
     discard_output();
     attach_input(standard_input, platform_standard_input());

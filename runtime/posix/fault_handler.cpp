@@ -8,13 +8,13 @@
 #include <ucontext.h>
 
 #include "address_map.h"
-#include "error_report.h"
 #include "fault_numbers.h"
 #include "fpu_settings.h"
-#include "host.h"
 #include "x86_instruction.h"
 
 namespace {
+
+FaultEnd fault_end;
 
 constexpr int fault_signals[] = {SIGFPE, SIGSEGV, SIGBUS, SIGILL, SIGTRAP};
 
@@ -182,15 +182,14 @@ void on_fault(int signal, siginfo_t* info, void* context) {
     // nothing tells how far down it is mapped: then no frame is walked.
     const uintptr_t low = at.stack > stack_low ? at.stack : stack_low;
     const bool walk = low != 0 && !(number == fault_stack_overflow && stack_low == 0);
-    write_report(number, reinterpret_cast<const void*>(at.instruction),
-                 walk ? reinterpret_cast<void* const*>(at.frame) : nullptr, low);
-    remove_fault_handler();
-    host_end({EndKind::runtime_error, number});
+    fault_end({number, reinterpret_cast<const void*>(at.instruction), nullptr, nullptr,
+               walk ? reinterpret_cast<void* const*>(at.frame) : nullptr, low});
 }
 
 } // namespace
 
-void install_fault_handler() {
+void install_fault_handler(FaultEnd end) {
+    fault_end = end;
     stack_anchor = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
     MemoryRange range;
     stack_top = find_mapping(stack_anchor, &range) ? range.end : stack_anchor;

@@ -15,8 +15,8 @@
 #include <sys/auxv.h>
 #endif
 
-#include "compact_spill.h"
 #include "read_ahead.h"
+#include "spill_file.h"
 #include "terminal_text.h"
 
 namespace {
@@ -345,7 +345,7 @@ uint16_t platform_seek(PlatformHandle handle, int64_t position) {
 // file only where that is taken.
 uint16_t platform_open_spill(PlatformHandle* handle) {
     *handle = no_handle;
-    if (compact_spill_open(handle)) return 0;
+    if (compact_spill_open(handle, &spill_file)) return 0;
     int fd = anonymous_file();
     if (fd < 0) return code_of(errno);
     *handle = fd;

@@ -6,13 +6,13 @@
 #include <windows.h>
 
 #include "call_walk.h"
-#include "error_report.h"
 #include "fault_numbers.h"
 #include "fpu_settings.h"
-#include "host.h"
 #include "x86_instruction.h"
 
 namespace {
+
+FaultEnd fault_end;
 
 LPTOP_LEVEL_EXCEPTION_FILTER previous_filter;
 void* first_handler;
@@ -89,6 +89,12 @@ bool divides_by_zero(const CONTEXT* context) {
     return divisor_is_zero(code, context->Rip, registers, read_memory);
 }
 
+// The walk starts from the machine state of the fault, not from the handler.
+int walk_from_fault(const void* state, const void* main_frame, const void** addresses, int limit) {
+    const CONTEXT& context = *static_cast<const CONTEXT*>(state);
+    return walk_calls(context, reinterpret_cast<const void*>(context.Rbp), main_frame, addresses, limit);
+}
+
 // Room on the stack that is kept for the handler when the stack overflows.
 constexpr ULONG handler_stack = 64 * 1024;
 
@@ -134,13 +140,8 @@ LONG WINAPI fault_filter(EXCEPTION_POINTERS* info) {
     }
     if (exception == STATUS_INTEGER_DIVIDE_BY_ZERO && !divides_by_zero(context)) number = fault_integer_overflow;
     if (number == 0) return EXCEPTION_CONTINUE_SEARCH;
-    // The walk starts from the machine state of the fault, not from here.
-    const void* found[report_frames_max];
-    const int count = walk_calls(*context, reinterpret_cast<const void*>(context->Rbp), recorded_main_frame(), found,
-                                 report_frame_limit());
-    write_report_of(number, reinterpret_cast<const void*>(context->Rip), found, count);
-    remove_fault_handler();
-    host_end({EndKind::runtime_error, number});
+    fault_end({number, reinterpret_cast<const void*>(context->Rip), walk_from_fault, context, nullptr, 0});
+    return EXCEPTION_CONTINUE_SEARCH; // not reached: the end does not return
 }
 
 // The C runtime's start-up code resumes a few exceptions at the faulting
@@ -156,7 +157,8 @@ LONG WINAPI first_look(EXCEPTION_POINTERS* info) {
 
 } // namespace
 
-void install_fault_handler() {
+void install_fault_handler(FaultEnd end) {
+    fault_end = end;
     previous_filter = SetUnhandledExceptionFilter(fault_filter);
     first_handler = AddVectoredExceptionHandler(1, first_look);
     keep_stack_for_handler();

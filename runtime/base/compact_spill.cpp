@@ -1,10 +1,7 @@
 #include "compact_spill.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,7 +20,8 @@ struct Spill {
     bool in_use;
     int units;          // units of the table in use
     int64_t table_size; // bytes that the table holds, the first of the spill
-    int file;           // the bytes after them, -1 until the table is full
+    const SpillFile* file_calls;
+    int file; // the bytes after them, -1 until the table is full
     int64_t file_size;
     int64_t position;
     // The unit holding the byte at `position` in the last read, and the
@@ -105,19 +103,6 @@ size_t append_to_table(Spill& spill, const uint8_t* bytes, size_t size) {
     return done;
 }
 
-// Writes all of `size` bytes to the file at `offset`, or fails.
-bool write_file_at(int fd, const uint8_t* bytes, size_t size, int64_t offset) {
-    while (size > 0) {
-        ssize_t n = pwrite(fd, bytes, size, offset);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes += n;
-        size -= static_cast<size_t>(n);
-        offset += n;
-    }
-    return true;
-}
-
 // Copies from the table from `position` on, at most `size` bytes.
 size_t read_table(Spill& spill, uint8_t* buffer, size_t size) {
     const Unit* table = table_of(spill);
@@ -162,23 +147,12 @@ size_t read_table(Spill& spill, uint8_t* buffer, size_t size) {
 
 } // namespace
 
-int anonymous_file() {
-#ifdef __linux__
-    return memfd_create("checkrt-spill", MFD_CLOEXEC);
-#else
-    char path[] = "/tmp/checkrt-spill-XXXXXX";
-    int fd = mkstemp(path);
-    if (fd >= 0) unlink(path);
-    return fd;
-#endif
-}
-
 bool is_compact_spill(intptr_t handle) { return handle < -1; }
 
-bool compact_spill_open(intptr_t* handle) {
+bool compact_spill_open(intptr_t* handle, const SpillFile* file) {
     for (Spill& spill : spills) {
         if (spill.in_use) continue;
-        spill = Spill{true, 0, 0, -1, 0, 0, 0, 0};
+        spill = Spill{true, 0, 0, file, -1, 0, 0, 0, 0};
         *handle = first_handle - (&spill - spills);
         return true;
     }
@@ -188,28 +162,25 @@ bool compact_spill_open(intptr_t* handle) {
 void compact_spill_close(intptr_t handle) {
     Spill* spill = spill_of(handle);
     if (spill == nullptr) return;
-    if (spill->file >= 0) close(spill->file);
+    if (spill->file >= 0) spill->file_calls->close(spill->file);
     spill->in_use = false;
 }
 
-ssize_t compact_spill_read(intptr_t handle, uint8_t* buffer, size_t size) {
+int64_t compact_spill_read(intptr_t handle, uint8_t* buffer, size_t size) {
     Spill* spill = spill_of(handle);
     if (spill == nullptr) {
         errno = EBADF;
         return -1;
     }
-    if (spill->position < spill->table_size) return static_cast<ssize_t>(read_table(*spill, buffer, size));
+    if (spill->position < spill->table_size) return static_cast<int64_t>(read_table(*spill, buffer, size));
     const int64_t offset = spill->position - spill->table_size;
     if (spill->file < 0 || offset >= spill->file_size) return 0;
-    ssize_t n;
-    do {
-        n = pread(spill->file, buffer, size, offset);
-    } while (n < 0 && errno == EINTR);
+    const int64_t n = spill->file_calls->read_at(spill->file, buffer, size, offset);
     if (n > 0) spill->position += n;
     return n;
 }
 
-ssize_t compact_spill_write(intptr_t handle, const uint8_t* bytes, size_t size) {
+int64_t compact_spill_write(intptr_t handle, const uint8_t* bytes, size_t size) {
     Spill* spill = spill_of(handle);
     if (spill == nullptr) {
         errno = EBADF;
@@ -225,8 +196,8 @@ ssize_t compact_spill_write(intptr_t handle, const uint8_t* bytes, size_t size) 
     size_t done = spill->file < 0 ? append_to_table(*spill, bytes, size) : 0;
     if (done < size) {
         // The table is full: the rest goes to a file.
-        if (spill->file < 0) spill->file = anonymous_file();
-        if (spill->file >= 0 && write_file_at(spill->file, bytes + done, size - done, spill->file_size)) {
+        if (spill->file < 0) spill->file = spill->file_calls->open();
+        if (spill->file >= 0 && spill->file_calls->write_at(spill->file, bytes + done, size - done, spill->file_size)) {
             spill->file_size += static_cast<int64_t>(size - done);
             done = size;
         } else if (done == 0) {
@@ -234,7 +205,7 @@ ssize_t compact_spill_write(intptr_t handle, const uint8_t* bytes, size_t size) 
         }
     }
     spill->position += static_cast<int64_t>(done);
-    return static_cast<ssize_t>(done);
+    return static_cast<int64_t>(done);
 }
 
 int64_t compact_spill_tell(intptr_t handle) {
@@ -263,7 +234,7 @@ int compact_spill_truncate(intptr_t handle) {
         return -1;
     }
     // The file goes, so that no descriptor is held while nothing spills.
-    if (spill->file >= 0) close(spill->file);
-    *spill = Spill{true, 0, 0, -1, 0, 0, 0, 0};
+    if (spill->file >= 0) spill->file_calls->close(spill->file);
+    *spill = Spill{true, 0, 0, spill->file_calls, -1, 0, 0, 0, 0};
     return 0;
 }
