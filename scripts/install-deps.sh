@@ -36,6 +36,7 @@ have wine || missing+=(wine)
 have wine64 || [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
 have valgrind || missing+=(valgrind)
 have dpkg-shlibdeps || missing+=(dpkg-dev)
+have lintian || missing+=(lintian)
 have rsvg-convert || missing+=(librsvg2-bin)
 install "${missing[@]}"
 

@@ -2,10 +2,12 @@
 """Builds the packages and the upload forms of a build folder and checks
 what each holds: the .deb (its files where Debian's policy puts them, the
 dependencies that dpkg-shlibdeps finds, front ends that need no shared
-library), the
-.tar.gz, and every system's upload zip (the checker under the name the
-system runs, executable). Then runs one front end taken from the .deb alone
-in an empty folder, as a sandbox does.
+library, lintian --pedantic finding no error and no warning that the
+overrides do not give a reason for, and the doc folder with the copyright
+file, the changelog of this version, the README and the upload forms; the
+manual pages refer to one another), the .tar.gz, and every system's upload
+zip (the checker under the name the system runs, executable). Then runs one
+front end taken from the .deb alone in an empty folder, as a sandbox does.
 
 With a second folder, a Windows build, its .zip of the .exe files is made
 and checked as well.
@@ -24,6 +26,9 @@ import tempfile
 import zipfile
 
 PROGRAMS = ["pathcheck", "examcheck", "cellcheck", "speedtest", "checkview"]
+PAGES = [(p, "1") for p in PROGRAMS] + [("checkkit-frontends", "7")]
+DOC = "usr/share/doc/checkkit"
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FORMS = {  # system: [(zip tail, path of the checker inside)]
     "icpc": [("domjudge", "run"), ("problem-package", "output_validator/run")],
     "cms": [("cms", "checker")],
@@ -55,9 +60,61 @@ def run(command, **options):
 
 def expected_files(systems, checkers):
     files = {f"usr/bin/{p}" for p in PROGRAMS}
-    files |= {f"usr/share/man/man1/{p}.1.gz" for p in PROGRAMS}
+    files |= {f"usr/share/man/man{k}/{p}.{k}.gz" for p, k in PAGES}
     files |= {f"usr/lib/checkkit/{s}/{c}" for s in systems for c in checkers}
+    files |= {f"{DOC}/{f}" for f in ("copyright", "changelog.gz", "README.md.gz")}
+    files |= {f"{DOC}/upload/{s}/{c}-{tail}.zip" for s in systems for c in checkers for tail, _ in FORMS[s]}
+    files.add("usr/share/lintian/overrides/checkkit")
     return files
+
+
+def check_lintian(deb):
+    """lintian --pedantic, every tag shown: an error or a warning fails, and
+    so does an override that no longer meets its tag. What the overrides
+    cover is left out of the output; the rest is shown."""
+    done = subprocess.run(["lintian", "--pedantic", "--allow-root", "-I", "-E", "--tag-display-limit", "0", deb],
+                          capture_output=True)
+    output = done.stdout.decode()
+    print("lintian:\n" + output)
+    tags = [line for line in output.splitlines() if re.match(r"[A-Z]: ", line)]
+    bad = [t for t in tags if t[0] in "EW" or re.search(r"\b(unused|mismatched)-override\b", t)]
+    check(not bad, f"lintian reports {bad}")
+    check(done.returncode == 0, f"lintian ended with {done.returncode}: {done.stderr.decode()}")
+
+
+def check_doc_folder(root, version, build):
+    doc = os.path.join(root, DOC)
+    with open(os.path.join(doc, "copyright"), encoding="utf-8") as f:
+        copyright = f.read()
+    check(copyright.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"),
+          "the copyright file is not in the machine-readable format")
+    check(re.search(r"^Files: \*$", copyright, re.M) and re.search(r"^License: \S", copyright, re.M),
+          "the copyright file has no paragraph for every file with its licence")
+    changelog = run(["gzip", "-dc", os.path.join(doc, "changelog.gz")]).stdout.decode()
+    top = re.match(r"checkkit \(([^)]+)\) ", changelog)
+    check(top and top.group(1) == version,
+          f"the changelog's latest entry is {top and top.group(1)}, the package's version {version}")
+    readme = run(["gzip", "-dc", os.path.join(doc, "README.md.gz")]).stdout
+    with open(os.path.join(SOURCE, "README.md"), "rb") as f:
+        check(readme == f.read(), "the README in the .deb is not the repository's")
+    # Which forms are there is the file list's check; these are the build's.
+    for built in glob.glob(os.path.join(build, "upload", "*", "*.zip")):
+        shipped = os.path.join(doc, "upload", os.path.relpath(built, os.path.join(build, "upload")))
+        if os.path.exists(shipped):
+            with open(built, "rb") as a, open(shipped, "rb") as b:
+                check(a.read() == b.read(), f"{shipped} is not the build's {built}")
+
+
+def check_pages(root):
+    """Every manual page is one, and its SEE ALSO names all the others."""
+    for name, section in PAGES:
+        path = os.path.join(root, f"usr/share/man/man{section}/{name}.{section}.gz")
+        page = run(["gzip", "-dc", path]).stdout.decode("ascii")
+        check(re.match(r"(\'\\\" t\n)?\.TH ", page), f"{path} is no manual page")
+        see_also = page.split(".SH SEE ALSO", 1)[-1]
+        named = set(re.findall(r"^\.BR (\S+) \((\d)\)", see_also.replace("\\-", "-"), re.M))
+        missing = set(PAGES) - {(name, section)} - named
+        check(not missing, f"{name}({section}) does not refer to {sorted(missing)}")
 
 
 def check_windows_zip(build):
@@ -100,6 +157,8 @@ def main():
     check(files == want, f".deb holds {sorted(files ^ want)} beyond or short of what it should")
     fields = run(["dpkg-deb", "-f", deb, "Package", "Version", "Architecture", "Depends"]).stdout.decode()
     print(fields)
+    check_lintian(deb)
+    version = re.search(r"^Version: (.*)$", fields, re.M).group(1)
     root = tempfile.mkdtemp(prefix="deb-")
     try:
         run(["dpkg-deb", "-x", deb, root])
@@ -119,9 +178,8 @@ def main():
                   f"{dynamic} are linked dynamically, but the .deb's dependencies say {depends}")
         else:
             check(depends is None, f"every program is static, but the .deb depends on {depends and depends.group(1)}")
-            if name.endswith(".gz"):
-                page = run(["gzip", "-dc", os.path.join(root, name)]).stdout
-                check(page.startswith(b".TH "), f"{name} is no manual page")
+        check_doc_folder(root, version, build)
+        check_pages(root)
         # A front end alone in a folder with the task's files, as CMS runs it.
         sandbox = tempfile.mkdtemp(prefix="sandbox-")
         try:
