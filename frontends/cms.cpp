@@ -10,6 +10,7 @@
 // fails where the admins see it.
 #include "front_end.h"
 #include "platform.h"
+#include "start_up_heap.h"
 
 namespace {
 
