@@ -1,23 +1,50 @@
 // CMS, as a task's checker:
-//   checker input correct_output contestant_output
-// Standard output holds the outcome, 1.0 or 0.0, and the exit code is 0.
-// Standard error holds the verdict line first and the warnings after it,
-// with every character that CMS refuses in a message replaced. A fault ends
-// with a non-zero code and its report on standard error, so that the
-// evaluation fails where the admins see it.
+//   checker input correct_output contestant_output [batch|outputonly]
+// (a task of type BatchAndOutput adds the fourth argument, which changes
+// nothing here). Standard output holds the outcome, 1.0 or 0.0, and the
+// exit code is 0. The first line of standard error is the message that CMS
+// shows, the verdict line; CMS reads every later line as a command, so each
+// warning follows as "ADMIN_MESSAGE: " and the warning, for the admins. Every
+// character that CMS refuses in a message is replaced. A fault ends with a
+// non-zero code and its report on standard error, so that the evaluation
+// fails where the admins see it.
 #include "front_end.h"
 #include "platform.h"
+#include "start_up_heap.h"
+
+namespace {
+
+bool is_test_kind(const Text& word) {
+    return same_text(word, text_from("batch")) || same_text(word, text_from("outputonly"));
+}
+
+// The verdict line, then each line before it as a message for the admins.
+void put_verdict_and_admin_messages(Sink* sink) {
+    const int last = last_line_start();
+    int position = last;
+    Line line;
+    if (next_line(&position, &line)) sink_line(sink, line, Charset::cms);
+    position = 0;
+    while (position < last && next_line(&position, &line)) {
+        sink_text(sink, "ADMIN_MESSAGE: ", Charset::cms);
+        sink_line(sink, line, Charset::cms);
+    }
+}
+
+} // namespace
 
 void start_front_end() {
-    if (system_arg_count() != 3) refuse_arguments(" sisendfail n\x84" "idisfail v\x84" "ljundfail");
+    const int count = system_arg_count();
+    if (count < 3 || count > 4 || (count == 4 && !is_test_kind(system_arg(4))))
+        refuse_arguments(" sisendfail n\x84" "idisfail v\x84" "ljundfail [batch|outputonly]");
     run_checker(system_arg(1), system_arg(2), system_arg(3));
 }
 
 void finish_front_end(Outcome outcome, uint16_t kit_code) {
-    static Sink sink;
+    Sink sink;
     sink_start(&sink, platform_standard_error());
     if (outcome == Outcome::fault) put_all_lines(&sink, Charset::cms);
-    else put_verdict_first(&sink, Charset::cms);
+    else put_verdict_and_admin_messages(&sink);
     uint16_t status = sink_finish(&sink);
     if (outcome == Outcome::fault) platform_exit(fault_exit_code(kit_code, 0, 0));
     if (status == 0) {

@@ -1,12 +1,16 @@
 // Systems that call checkers with testlib's conventions (Polygon and
 // Codeforces, Yandex.Contest):
 //   check input output answer [report_file [-appes]]
+// with "--testset NAME" and "--group NAME" anywhere among them, taken out
+// before the files are counted; -appes in any letter case.
 // Exit 0 accepted, 1 rejected, 3 a fault of the checker or the jury's files.
-// The message, "ok ", "wrong answer " or "FAIL " and the checker's lines
-// (the verdict first), goes to standard error, or into the report file when
-// one is named; with -appes the report file holds it as XML.
+// On standard error: "ok ", "wrong answer " or "FAIL " and the checker's
+// lines (the verdict first). A report file holds the lines alone, joined by
+// LF with none after the last, as testlib's own checkers leave it; with
+// -appes it holds them as XML.
 #include "front_end.h"
 #include "platform.h"
+#include "start_up_heap.h"
 
 namespace {
 
@@ -14,9 +18,46 @@ constexpr uint8_t accepted_code = 0;
 constexpr uint8_t rejected_code = 1;
 constexpr uint8_t fault_code = 3;
 
+// The system's arguments that are not options: the three files, the report
+// file and -appes.
+constexpr int most_files = 5;
+int file_args[most_files + 1];
+int file_count;
 bool arguments_taken;
 
-bool is_appes(const Text& word) { return same_text(word, text_from("-appes")); }
+Text file_arg(int index) { return system_arg(file_args[index]); }
+
+// Whether `word` is `lower`, ASCII letters in either case.
+bool same_in_any_case(const Text& word, const char* lower) {
+    int i = 0;
+    for (; lower[i] != 0; ++i) {
+        if (i >= word.length) return false;
+        uint8_t byte = word.bytes[i];
+        if (byte >= 'A' && byte <= 'Z') byte = static_cast<uint8_t>(byte - 'A' + 'a');
+        if (byte != static_cast<uint8_t>(lower[i])) return false;
+    }
+    return i == word.length;
+}
+
+bool is_option_with_value(const Text& word) {
+    return same_text(word, text_from("--testset")) || same_text(word, text_from("--group"));
+}
+
+// Sorts the arguments into options and files; false for a form that
+// testlib never passes.
+bool take_arguments() {
+    const int count = system_arg_count();
+    for (int i = 1; i <= count; ++i) {
+        if (is_option_with_value(system_arg(i))) {
+            if (i == count) return false;
+            ++i; // the option's value
+            continue;
+        }
+        if (file_count == most_files) return false;
+        file_args[++file_count] = i;
+    }
+    return file_count >= 3 && (file_count < 5 || same_in_any_case(file_arg(5), "-appes"));
+}
 
 void put_message(Sink* sink, Outcome outcome, Charset charset) {
     if (outcome == Outcome::fault) {
@@ -27,42 +68,45 @@ void put_message(Sink* sink, Outcome outcome, Charset charset) {
     put_verdict_first(sink, charset);
 }
 
+void put_lines(Sink* sink, Outcome outcome, Charset charset) {
+    if (outcome == Outcome::fault) put_all_lines(sink, charset, LineEnds::between);
+    else put_verdict_first(sink, charset, LineEnds::between);
+}
+
 // <?xml ...?><result outcome="...">the lines, the verdict first</result>
 void put_xml(Sink* sink, Outcome outcome) {
     sink_text(sink, "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"", Charset::utf8);
     sink_text(sink, outcome == Outcome::accepted ? "accepted" : outcome == Outcome::rejected ? "wrong-answer" : "fail",
               Charset::utf8);
     sink_text(sink, "\">", Charset::utf8);
-    if (outcome == Outcome::fault) put_all_lines(sink, Charset::xml, LineEnds::between);
-    else put_verdict_first(sink, Charset::xml, LineEnds::between);
+    put_lines(sink, outcome, Charset::xml);
     sink_text(sink, "</result>", Charset::utf8);
 }
 
 } // namespace
 
 void start_front_end() {
-    int count = system_arg_count();
-    if (count < 3 || count > 5 || (count == 5 && !is_appes(system_arg(5))))
+    if (!take_arguments())
         refuse_arguments(" sisendfail v\x84" "ljundfail n\x84" "idisfail [raportifail [-appes]]");
     arguments_taken = true;
-    run_checker(system_arg(1), system_arg(3), system_arg(2));
+    run_checker(file_arg(1), file_arg(3), file_arg(2));
 }
 
 void finish_front_end(Outcome outcome, uint16_t) {
     const uint8_t exit_code = outcome_exit_code(outcome, accepted_code, rejected_code, fault_code);
-    static Sink sink;
-    if (!arguments_taken || system_arg_count() < 4) {
+    Sink sink;
+    if (!arguments_taken || file_count < 4) {
         sink_start(&sink, platform_standard_error());
         put_message(&sink, outcome, Charset::utf8);
         platform_exit(sink_finish(&sink) == 0 ? exit_code : fault_code);
     }
-    Text name = system_arg(4);
+    Text name = file_arg(4);
     PlatformHandle handle = no_handle;
     uint16_t status = platform_create_write(name, &handle);
     if (status == 0) {
         sink_start(&sink, handle);
-        if (system_arg_count() == 5) put_xml(&sink, outcome);
-        else put_message(&sink, outcome, Charset::utf8);
+        if (file_count == 5) put_xml(&sink, outcome);
+        else put_lines(&sink, outcome, Charset::utf8);
         status = sink_finish(&sink);
         platform_close(handle);
     }

@@ -40,7 +40,34 @@ TEST(CapturedOutput, LinesAndTheirEndsAndAnOutputBeyondTheTable) {
     EXPECT_EQ(last_line(), "last line without end");
     capture("\r\n");
 
-    // 200000 numbered lines of 10 bytes each: 2 MB, twice the table.
+    // The longest output of the kit's checkers: a warning for each move of
+    // the cell task, 10000 of them, then the move count's warning and the
+    // verdict. Every line comes back as written.
+    std::vector<std::string> written = settled_lines();
+    for (int row = 2; row <= 10001; ++row) {
+        written.push_back("Liigsed s\x81mbolid " + std::to_string(row) + ". rea l\xe4pus");
+        capture(written.back() + "\r\n");
+    }
+    written.push_back("Vale k\x84ikude arv ");
+    written.push_back("Korras");
+    capture(written[written.size() - 2] + "\r\n" + written.back() + "\r\n");
+    EXPECT_EQ(settled_lines(), written);
+    EXPECT_EQ(last_line(), "Korras");
+
+    // Lines too long to compare are kept whole, the line after one as well,
+    // and so is a last line without its end.
+    const std::string long_line(3000, 'x');
+    for (const std::string& line : {long_line, long_line + "y", std::string("x"), std::string("Korras")}) {
+        written.push_back(line);
+        capture(line + "\r\n");
+    }
+    written.push_back(long_line + "z");
+    capture(written.back());
+    EXPECT_EQ(settled_lines(), written);
+    EXPECT_EQ(last_line(), long_line + "z");
+    capture("\r\n");
+
+    // 200000 numbered lines of 10 bytes each: 2 MB, far past the table.
     const int count = 200000;
     char line[16];
     for (int i = 0; i < count; ++i) {
@@ -51,7 +78,7 @@ TEST(CapturedOutput, LinesAndTheirEndsAndAnOutputBeyondTheTable) {
     std::vector<std::string> lines = settled_lines();
     ASSERT_GT(lines.size(), 10u);
     EXPECT_EQ(lines[0], "Liigsed");
-    EXPECT_EQ(lines[3], "0000000");
+    EXPECT_EQ(lines[3], "Liigsed s\x81mbolid 2. rea l\xe4pus");
     EXPECT_EQ(lines.back(), "Korras");
     EXPECT_EQ(last_line(), "Korras");
     // The note stands where the lines were left out, and every line is

@@ -388,6 +388,73 @@ def check_programs_run_under_a_small_memory_limit():
             raise AssertionError(f"{words} under {limit >> 10} KiB of address space: code {code}, output {out[:40]!r}")
 
 
+# (checker, the task's files, the arguments of the plain checker, and of
+# each front end as its system starts it); the ICPC front end reads the
+# contestant's output from standard input
+FRONT_END_TASKS = [
+    ("pathcheck", {"in": TRIANGLE, "model": b"1 2 3\r\n", "out": b"3 1 2\r\n"}),
+    ("examcheck", {"in": b"2\r\nAlgebra\r\n0\r\n1 5\r\nF\r\n1\r\n1 9\r\n", "model": b"Algebra\r\n5\r\nF\r\n9\r\n",
+                   "out": b"Algebra\r\n5\r\nF\r\n9\r\n"}),
+    ("cellcheck", {"in": b"1 2\r\n2 1\r\n", "model": b"2\r\n1 1\r\n1 2\r\n", "out": b"2\r\n1 1\r\n1 2\r\n"}),
+]
+FRONT_END_STARTS = [
+    # (system, arguments with the roles of the files, standard input's role)
+    ("cms", ["in", "model", "out"], None),
+    ("ejudge", ["in", "out", "model"], None),
+    ("testlib", ["in", "out", "model"], None),
+    ("icpc", ["in", "model", "feedback/"], "out"),
+]
+
+
+def run_limited(args, limit, stdin=None):
+    """Runs `args` with no environment, under an address-space limit (None:
+    none), standard input from the file named or empty."""
+    feed = open(stdin, "rb") if stdin else subprocess.DEVNULL
+    try:
+        return run(args, stdin=feed, env={}, limits=[(resource.RLIMIT_AS, limit)] if limit else ())
+    finally:
+        if stdin:
+            feed.close()
+
+
+def lowest_address_space(args):
+    """The smallest address-space limit, to a page, under which `args` gives
+    what it gives without one; and that run."""
+    free = run_limited(args, None)
+    low, high = 1, (256 << 20) // 4096  # in pages; `low` fails, `high` works
+    if run_limited(args, high * 4096) != free:
+        raise AssertionError(f"{args} fails under {high * 4} KiB of address space")
+    while high - low > 1:
+        middle = (low + high) // 2
+        if run_limited(args, middle * 4096) == free:
+            high = middle
+        else:
+            low = middle
+    return high * 4096, free
+
+
+def check_front_ends_run_wherever_their_checker_runs():
+    """Each front end judges a small case under the smallest address-space
+    limit at which its plain checker judges it: no table of its own may
+    keep it from starting where the checker starts."""
+    if os.environ.get("CHECKKIT_SANITIZERS"):
+        raise Skip("the sanitizers reserve far more address space than any limit here")
+    for checker, task in FRONT_END_TASKS:
+        files = {role: write_file(f"{checker}-{role}", data) for role, data in task.items()}
+        plain = [prog(checker), files["in"]] + ([] if checker == "pathcheck" else [files["model"]]) + [files["out"]]
+        limit, verdict = lowest_address_space(plain)
+        expect(verdict, (KORRAS, 0), f"{checker} without a limit")
+        for system, roles, stdin_role in FRONT_END_STARTS:
+            front_end = prog(os.path.join(system, checker))
+            if not os.path.exists(front_end):
+                raise AssertionError(f"no front end {front_end}")
+            os.makedirs(os.path.join(WORK, "feedback"), exist_ok=True)
+            args = [front_end] + [files.get(role, role) for role in roles]
+            stdin = files.get(stdin_role)
+            expect(run_limited(args, limit, stdin), run_limited(args, None, stdin),
+                   f"{system}/{checker} under {limit >> 10} KiB, where {checker} starts")
+
+
 def main():
     global BIN, WORK
     BIN = os.path.abspath(sys.argv[1])
