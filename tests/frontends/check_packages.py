@@ -25,7 +25,7 @@ import zipfile
 
 PROGRAMS = ["pathcheck", "examcheck", "cellcheck", "speedtest", "checkview"]
 FORMS = {  # system: [(zip tail, path of the checker inside)]
-    "icpc": [("domjudge", "run"), ("problem-package", "output_validator/run")],
+    "icpc": [("domjudge", "run")],
     "cms": [("cms", "checker")],
     "testlib": [("testlib", "check")],
     "ejudge": [("ejudge", "check")],
