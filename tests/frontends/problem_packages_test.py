@@ -356,6 +356,9 @@ def icpc_zip(build, checker, layout):
 
 def check_icpc(build, checker, examples, faults, log):
     source = os.path.join(build, "upload", "icpc", f"{checker}.cpp")
+    if not os.path.isfile(source):
+        faults.append(f"the build made no {source}")
+        return
     for layout in ("legacy", "2023-07"):
         zip_path = icpc_zip(build, checker, layout)
         if not os.path.isfile(zip_path):
