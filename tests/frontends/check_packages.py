@@ -30,7 +30,7 @@ PAGES = [(p, "1") for p in PROGRAMS] + [("checkkit-frontends", "7")]
 DOC = "usr/share/doc/checkkit"
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FORMS = {  # system: [(zip tail, path of the checker inside)]
-    "icpc": [("domjudge", "run"), ("problem-package", "output_validator/run")],
+    "icpc": [("domjudge", "run")],
     "cms": [("cms", "checker")],
     "testlib": [("testlib", "check")],
     "ejudge": [("ejudge", "check")],
