@@ -665,7 +665,11 @@ def main():
         if platform not in PLATFORM_GUARDS:
             parser.error(f"unknown platform {platform}")
         if os.path.isfile(path):
-            lists[platform] = read_list(path)
+            try:
+                lists[platform] = read_list(path)
+            except Failure as failure:
+                print(f"single_source.py: {options.program}: {failure}", file=sys.stderr)
+                return 1
             list_files.append(path)
     if not lists:
         print(f"single_source.py: no list of {options.program}", file=sys.stderr)

@@ -141,17 +141,24 @@ function(checkkit_single_sources)
   # The project read again for Windows, for the Windows sources of each file.
   set(listing ${CMAKE_BINARY_DIR}/single_sources/windows-listing)
   file(REMOVE_RECURSE ${lists_root}/windows)
-  set(tests_option)
-  if(DEFINED CHECKKIT_TESTS)
-    set(tests_option -DCHECKKIT_TESTS=${CHECKKIT_TESTS})
+  # With the tests (for the probes' files) as this build has them, and if
+  # that reading fails (the tests' cross-built GoogleTest, say), without.
+  set(tests_options OFF)
+  if(CHECKKIT_TESTS)
+    set(tests_options ${CHECKKIT_TESTS} OFF)
   endif()
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${listing} -G ${CMAKE_GENERATOR}
-            -DCMAKE_TOOLCHAIN_FILE=${CHECKKIT_SINGLE_SOURCE_LISTING_TOOLCHAIN}
-            -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER} -DCMAKE_BUILD_TYPE=Release
-            ${tests_option} -DCHECKKIT_BENCHMARKS=OFF -DCHECKKIT_FUZZERS=OFF
-            -DCHECKKIT_SINGLE_SOURCE_LISTS_DIR=${lists_root}
-    RESULT_VARIABLE listed OUTPUT_VARIABLE listing_output ERROR_VARIABLE listing_output)
+  foreach(tests ${tests_options})
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${listing} -G ${CMAKE_GENERATOR}
+              -DCMAKE_TOOLCHAIN_FILE=${CHECKKIT_SINGLE_SOURCE_LISTING_TOOLCHAIN}
+              -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER} -DCMAKE_BUILD_TYPE=Release
+              -DCHECKKIT_TESTS=${tests} -DCHECKKIT_BENCHMARKS=OFF -DCHECKKIT_FUZZERS=OFF
+              -DCHECKKIT_SINGLE_SOURCE_LISTS_DIR=${lists_root}
+      RESULT_VARIABLE listed OUTPUT_VARIABLE listing_output ERROR_VARIABLE listing_output)
+    if(listed EQUAL 0)
+      break()
+    endif()
+  endforeach()
   if(NOT listed EQUAL 0)
     message(WARNING "single sources: the project could not be read for Windows, so the files "
                     "build on POSIX systems only:\n${listing_output}")
