@@ -3,8 +3,9 @@
 # built with g++ and with clang++ (the g++ build also builds the benchmarks,
 # and its runtime objects are checked for calls that go one way only),
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
-# Windows build under wine, and a short fuzzing pass with a replay of the
-# saved corpus; last, the packages and the grading systems' upload forms
+# Windows build under wine, a short fuzzing pass with a replay of the saved
+# corpus, and the single-file sources compiled as grading systems compile
+# them and run on the tables; last, the packages and the grading systems' upload forms
 # are built and their contents checked.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -41,6 +42,9 @@ python3 scripts/check_layers.py "$root/build-windows"
 
 step "a bounded fuzzing pass and a replay of the saved corpus"
 bash fuzz/run.sh 30
+
+step "the single-file sources, compiled as the grading systems compile them, on Linux and under wine"
+python3 tests/single_source/run.py "$root/build-test-g++"
 
 step "the packages (.deb, .tar.gz) and the grading systems' upload forms"
 python3 tests/frontends/check_packages.py "$root/build-test-g++" "$root/build-windows"
