@@ -436,6 +436,9 @@ def run_options(description):
     parser.add_argument("--platform", default="posix", choices=["posix", "windows"])
     parser.add_argument("--keep", action="store_true", help="keep the cases' folders")
     parser.add_argument("-k", "--filter", default="", help="run only cases whose title holds this")
+    parser.add_argument("--programs", type=lambda text: text.split(","), default=None,
+                        help="run only the cases of these programs (a folder that holds no others); "
+                             "the rest are skipped")
     return parser
 
 
@@ -450,7 +453,11 @@ def run_tables(options, read, run):
             if options.filter not in case.title:
                 continue
             name = f"{os.path.basename(table)}:{case.line} {case.title}"
-            result = run(case)
+            program = getattr(case, "program", None)
+            if options.programs is not None and program not in options.programs:
+                result = ("skip", f"{program} is not among the programs given")
+            else:
+                result = run(case)
             if result is None:
                 passed += 1
             elif isinstance(result, tuple):

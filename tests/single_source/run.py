@@ -64,6 +64,11 @@ def compile_one(compiler, source, output):
     return None
 
 
+# The programs of the end-to-end tables that have single-file sources (the
+# kit's four and the probes); checkview has none.
+E2E_PROGRAMS = ["pathcheck", "examcheck", "cellcheck", "speedtest", "rtprobe", "faultprobe"]
+
+
 def runs(compiler, bin_dir, wrapper):
     """The runners' command lines for one compiler's programs."""
     platform = COMPILERS[compiler][2]
@@ -80,7 +85,8 @@ def runs(compiler, bin_dir, wrapper):
                           os.path.join(ROOT, "tests", "frontends", "cases", f"{system}.cases")]))
     for table in sorted(glob.glob(os.path.join(ROOT, "tests", "e2e", "cases", "*.cases"))):
         commands.append((f"{compiler}: {os.path.basename(table)}",
-                         [sys.executable, os.path.join(ROOT, "tests", "e2e", "runner.py")] + options + [table]))
+                         [sys.executable, os.path.join(ROOT, "tests", "e2e", "runner.py")] + options +
+                         ["--programs", ",".join(E2E_PROGRAMS), table]))
     return commands
 
 
