@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "edge_groups.h"
+#include "crossing/edge_groups.h"
 #include "path_data.h"
 
 const char* shape_name(Shape shape) {

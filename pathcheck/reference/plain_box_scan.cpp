@@ -1,6 +1,6 @@
 #include "reference_passes.h"
 
-#include "box_rows.h"
+#include "crossing/box_rows.h"
 
 EdgePair plain_box_scan() {
     const auto first_hit = [](EdgeBox box, int first, int last, auto accept, RowCost& cost) {

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "edge_pair.h"
+#include "crossing/edge_pair.h"
 
 // The lowest position whose point occurs again at a later position; 0 when
 // every point of path[1..N] is different.

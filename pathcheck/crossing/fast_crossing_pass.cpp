@@ -1,4 +1,4 @@
-#include "fast_passes.h"
+#include "fast_crossing_pass.h"
 
 #include "box_scan.h"
 #include "crossing_search.h"
