@@ -12,6 +12,8 @@
 #include "path_data.h"
 #include "shapes.h"
 
+using namespace pathcheck;
+
 namespace {
 
 constexpr int sizes[] = {1000, 6000, max_points};

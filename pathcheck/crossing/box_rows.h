@@ -8,6 +8,8 @@
 #include "edge_groups.h"
 #include "edge_table.h"
 
+namespace pathcheck {
+
 // The box of one edge, for the compares.
 struct EdgeBox {
     int16_t low_x, high_x, low_y, high_y;
@@ -206,3 +208,5 @@ int scan_row(int i, int first_column, FirstHit first_hit, RowCost& cost) {
     cost.pairs += n - (i + 1 > first_column ? i + 1 : first_column) + 1;
     return j;
 }
+
+} // namespace pathcheck

@@ -3,6 +3,8 @@
 #include "edge_groups.h"
 #include "edge_table.h"
 
+namespace pathcheck {
+
 namespace {
 
 // Regrouping a stretch by place costs up to about this many compares
@@ -75,3 +77,5 @@ bool box_scan_next(BoxScan& scan, RowCost& cost) {
     }
     return scan.finished;
 }
+
+} // namespace pathcheck

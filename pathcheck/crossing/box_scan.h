@@ -8,6 +8,8 @@
 #include "box_rows.h"
 #include "edge_pair.h"
 
+namespace pathcheck {
+
 // The first partner j > i of edge i in the loop's order, or 0, among the
 // partners from `first_column` on: the caller knows there is none before.
 int box_scan_row(int i, int first_column = 0);
@@ -42,3 +44,5 @@ void box_scan_regroup(BoxScan& scan, RowCost& cost);
 // Scans the next row, adding what it cost to `cost`. True when the scan is
 // finished. Regrouping is left to the caller, who decides when it is paid.
 bool box_scan_next(BoxScan& scan, RowCost& cost);
+
+} // namespace pathcheck

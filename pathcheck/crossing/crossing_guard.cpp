@@ -1,5 +1,7 @@
 #include "crossing_guard.h"
 
+namespace pathcheck {
+
 Guard guard_start(int64_t step_cost, int64_t compares_per_step) {
     return Guard{box_scan_start(), step_cost, compares_per_step, 0, 0};
 }
@@ -37,3 +39,5 @@ void guard_share(Guard& guard, int64_t compares_per_step) {
     guard.compares_per_step = compares_per_step;
     if (guard.credit < 0) guard.credit = 0;
 }
+
+} // namespace pathcheck

@@ -15,6 +15,8 @@
 
 #include "box_scan.h"
 
+namespace pathcheck {
+
 struct Guard {
     BoxScan scan;
     int64_t step_cost;         // a step of the search in compares; 0: the guard never runs
@@ -32,3 +34,5 @@ bool guard_pay(Guard& guard, int64_t work);
 
 // Sets the share granted from now on.
 void guard_share(Guard& guard, int64_t compares_per_step);
+
+} // namespace pathcheck

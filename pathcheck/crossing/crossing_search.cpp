@@ -5,6 +5,8 @@
 #include "crossing_sweep.h"
 #include "edge_table.h"
 
+namespace pathcheck {
+
 // The sweep only says whether a set of edges holds a reported pair, so the
 // lowest first edge i* is found in two phases:
 // A. u is the lowest edge for which edges 1..u hold a pair (monotone in u)
@@ -103,3 +105,5 @@ EdgePair crossing_search(int64_t step_cost, int short_path, int64_t share) {
     }
     return EdgePair{static_cast<int16_t>(b), static_cast<int16_t>(box_scan_row(b))};
 }
+
+} // namespace pathcheck

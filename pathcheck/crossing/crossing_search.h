@@ -5,6 +5,8 @@
 
 #include "edge_pair.h"
 
+namespace pathcheck {
+
 // Below this many points the brute force alone is faster than the search
 // with the brute force racing it (at 1000 points it ends within the first
 // sweep anyway).
@@ -35,3 +37,5 @@ constexpr int64_t guard_share_per_step = 16;
 // `step_cost` and `short_path` 0 the brute force never gets a turn.
 EdgePair crossing_search(int64_t step_cost = search_step_cost, int short_path = brute_force_below,
                          int64_t share = guard_share_per_step);
+
+} // namespace pathcheck

@@ -6,6 +6,8 @@
 #include "edge_table.h"
 #include "status_tree.h"
 
+namespace pathcheck {
+
 // The sweep line is tilted a little, so points come in (x, then y) order and
 // an upright edge needs no special case. An edge enters at its smaller end
 // and leaves at its larger end; at one point every entry comes before every
@@ -198,3 +200,5 @@ SweepResult sweep_edges(EdgeSet set, Guard& guard) {
     }
     return SweepResult{SweepEnd::clean, 0, 0};
 }
+
+} // namespace pathcheck

@@ -6,6 +6,8 @@
 
 #include "crossing_guard.h"
 
+namespace pathcheck {
+
 // Orders the points and the edges' events; once per load of the edge table,
 // before any sweep (checked in debug builds).
 void sweep_prepare();
@@ -34,3 +36,5 @@ struct SweepResult {
 
 // Sweeps the set, paying the guard in advance for each stretch of its work.
 SweepResult sweep_edges(EdgeSet set, Guard& guard);
+
+} // namespace pathcheck

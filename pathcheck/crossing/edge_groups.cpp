@@ -2,6 +2,8 @@
 
 #include "edge_table.h"
 
+namespace pathcheck {
+
 int16_t slot_edge[slot_count];
 int16_t slot_low_x[slot_count], slot_high_x[slot_count], slot_low_y[slot_count], slot_high_y[slot_count];
 int16_t group_low_x[group_count], group_high_x[group_count], group_low_y[group_count], group_high_y[group_count];
@@ -118,3 +120,5 @@ void need_edge_groups() {
         stretch_in_order[t] = true;
     }
 }
+
+} // namespace pathcheck

@@ -10,6 +10,8 @@
 
 #include "path_data.h"
 
+namespace pathcheck {
+
 constexpr int group_edges = 16;
 constexpr int stretch_edges = 1024; // a whole number of groups
 constexpr int stretch_count = (max_points + stretch_edges - 1) / stretch_edges;
@@ -45,3 +47,5 @@ void need_edge_groups();
 // the stretch either way, so a scan finds the same answer before and after.
 // True when it was tried.
 bool group_stretch_by_place(int t, bool even_if_larger = false);
+
+} // namespace pathcheck

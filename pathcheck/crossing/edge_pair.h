@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+namespace pathcheck {
+
 // first == 0 means none.
 struct EdgePair {
     int16_t first;
@@ -13,3 +15,5 @@ struct EdgePair {
 // positions: the closing edge ends where the path starts. A compare, not a
 // division, since it runs for every pair tested.
 inline int16_t edge_end(int edge, int count) { return static_cast<int16_t>(edge == count ? 1 : edge + 1); }
+
+} // namespace pathcheck

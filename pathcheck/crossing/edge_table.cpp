@@ -3,6 +3,8 @@
 #include "edge_pair.h"
 #include "segments.h"
 
+namespace pathcheck {
+
 int16_t edge_count;
 int16_t edge_x[max_points + 2];
 int16_t edge_y[max_points + 2];
@@ -52,3 +54,5 @@ bool edges_reported(int low, int high) {
     return segments_cross(static_cast<int16_t>(low), static_cast<int16_t>(low + 1), static_cast<int16_t>(high),
                           edge_end(high, edge_count));
 }
+
+} // namespace pathcheck

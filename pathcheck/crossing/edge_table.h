@@ -6,6 +6,8 @@
 
 #include "path_data.h"
 
+namespace pathcheck {
+
 // Filled by load_edge_table() from path, point_x, point_y and point_count,
 // the boxes too. Edge k runs from (edge_x[k], edge_y[k]) to
 // (edge_x[k + 1], edge_y[k + 1]); entry N + 1 repeats entry 1 for the
@@ -47,3 +49,5 @@ inline bool edges_apart(int a, int b) {
 
 // The same question for two edges given in either order.
 inline bool edge_pair_reported(int a, int b) { return a < b ? edges_reported(a, b) : edges_reported(b, a); }
+
+} // namespace pathcheck

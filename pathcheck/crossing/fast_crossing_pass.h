@@ -4,6 +4,16 @@
 #pragma once
 #include "edge_pair.h"
 
+namespace pathcheck {
+
 // The first pair of edges that cross or touch, with the lower edge number
 // first, taken by the lowest first edge and then the lowest second edge.
 EdgePair fast_crossing_pass();
+
+} // namespace pathcheck
+
+// The checker's own procedures, outside the namespace for now, name the
+// pass's result and entry through these.
+using pathcheck::EdgePair;
+using pathcheck::edge_end;
+using pathcheck::fast_crossing_pass;

@@ -2,6 +2,8 @@
 
 #include "path_data.h"
 
+namespace pathcheck {
+
 // Differences of two 16-bit coordinates need 17 bits and their products 33,
 // so all arithmetic is done in 64 bits: every coordinate is judged exactly.
 namespace {
@@ -45,3 +47,5 @@ bool segments_cross(int16_t a, int16_t b, int16_t c, int16_t d) {
                on_segment(d, a, b);
     return straddles(a, b, c, d) && straddles(c, d, a, b);
 }
+
+} // namespace pathcheck

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+namespace pathcheck {
+
 // P(p) lies on the closed segment P(q)P(r), ends included.
 bool on_segment(int16_t p, int16_t q, int16_t r);
 
@@ -12,3 +14,5 @@ bool straddles(int16_t a, int16_t b, int16_t c, int16_t d);
 // Edge P(a)P(b) and edge P(c)P(d) share a point they may not share: edges
 // that follow each other on the path may share only their common end.
 bool segments_cross(int16_t a, int16_t b, int16_t c, int16_t d);
+
+} // namespace pathcheck

@@ -2,6 +2,8 @@
 
 #include "path_data.h"
 
+namespace pathcheck {
+
 namespace {
 
 // One node per edge, 16-bit links since edge numbers fit: few pages for a
@@ -208,3 +210,5 @@ int status_below(int edge) { return nodes[edge].below; }
 int status_above(int edge) { return nodes[edge].above; }
 
 int status_height() { return root() == 0 ? 0 : height_of(root()); }
+
+} // namespace pathcheck

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+namespace pathcheck {
+
 // Placement of a new edge against a present one: +1 above, -1 below, 0 to
 // stop the insertion.
 using Place = int (*)(int edge, int present);
@@ -29,3 +31,5 @@ int status_above(int edge);
 
 // The height of the tree (0 when empty), for tests of the balance.
 int status_height();
+
+} // namespace pathcheck

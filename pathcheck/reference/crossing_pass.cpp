@@ -3,6 +3,8 @@
 #include "crossing/segments.h"
 #include "path_data.h"
 
+namespace pathcheck {
+
 EdgePair crossing_pass() {
     const int n = point_count;
     for (int i = 1; i <= n - 1; ++i)
@@ -12,3 +14,5 @@ EdgePair crossing_pass() {
                 return EdgePair{static_cast<int16_t>(i), static_cast<int16_t>(j)};
     return EdgePair{0, 0};
 }
+
+} // namespace pathcheck

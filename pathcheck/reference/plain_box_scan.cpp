@@ -2,6 +2,8 @@
 
 #include "crossing/box_rows.h"
 
+namespace pathcheck {
+
 EdgePair plain_box_scan() {
     const auto first_hit = [](EdgeBox box, int first, int last, auto accept, RowCost& cost) {
         return first_hit_by_edges(box, first, last, accept, cost);
@@ -13,3 +15,5 @@ EdgePair plain_box_scan() {
     }
     return EdgePair{0, 0};
 }
+
+} // namespace pathcheck

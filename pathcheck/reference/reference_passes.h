@@ -6,6 +6,8 @@
 
 #include "crossing/edge_pair.h"
 
+namespace pathcheck {
+
 // The lowest position whose point occurs again at a later position; 0 when
 // every point of path[1..N] is different.
 int16_t repeat_pass();
@@ -18,3 +20,5 @@ EdgePair crossing_pass();
 // compared in every row, no groups of edges: the baseline that the
 // program's crossing pass is timed against.
 EdgePair plain_box_scan();
+
+} // namespace pathcheck

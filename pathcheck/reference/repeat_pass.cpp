@@ -2,6 +2,8 @@
 
 #include "path_data.h"
 
+namespace pathcheck {
+
 int16_t repeat_pass() {
     const int n = point_count;
     for (int i = 1; i <= n - 1; ++i)
@@ -9,3 +11,5 @@ int16_t repeat_pass() {
             if (path[i] == path[j]) return static_cast<int16_t>(i);
     return 0;
 }
+
+} // namespace pathcheck

@@ -12,6 +12,8 @@
 #include "path_generator.h"
 #include "shapes.h"
 
+using namespace pathcheck;
+
 namespace {
 
 // The brute force with every stretch of edges grouped by place, whether or

@@ -5,6 +5,8 @@
 #include "path_data.h"
 #include "path_generator.h"
 
+using namespace pathcheck;
+
 // Paths of valid point numbers with a few repeats planted, so that several
 // numbers recur and the lowest first position is not the closest pair.
 TEST(RepeatPass, SameAsNestedLoop) {

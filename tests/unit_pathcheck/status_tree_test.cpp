@@ -7,6 +7,8 @@
 #include "path_generator.h"
 #include "crossing/status_tree.h"
 
+using namespace pathcheck;
+
 namespace {
 
 // Edges stand for numbers here: each is placed by its key.
