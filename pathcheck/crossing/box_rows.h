@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "bound.h"
 #include "edge_groups.h"
 #include "edge_table.h"
 
@@ -43,21 +44,6 @@ struct RowCost {
     int64_t pairs;
     int64_t compares;
 };
-
-// An exact test after a box hit costs about as much as 16 box compares:
-// counted so, a pair tested costs about the same time on every path.
-constexpr int64_t exact_test_cost = 16;
-
-// Besides its box compares, the scan by groups costs, in the same unit,
-// about 100 for a row (the stretch boxes and the call), 30 to 130 for each
-// stretch whose groups it compares, and 20 to 26 for each run of groups
-// whose slots it compares (a call of box_hits and the reading of its
-// flags), as measured on rows that meet every k-th group for k from 1 to
-// 64. Counted so, with a margin, the guard's time stays within what it
-// counts also where a row meets many groups' boxes and few edges' boxes.
-constexpr int64_t row_cost = 128;
-constexpr int64_t stretch_cost = 128;
-constexpr int64_t run_cost = 32;
 
 // Calls `visit(t)` for every t below `count` whose flag is set, in order,
 // until it returns true; returns that t, or -1. The flags are read eight at
