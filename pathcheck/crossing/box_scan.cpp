@@ -3,6 +3,7 @@
 #include "bound.h"
 #include "edge_groups.h"
 #include "edge_table.h"
+#include "rows_by_groups.h"
 
 namespace pathcheck {
 
