@@ -150,7 +150,8 @@ void measure_regrouping(Figures& f) {
     });
     // A stretch is paid in full, even the last one, which may be shorter.
     f.regrouping_ns = forced_ns / (static_cast<double>(stretches) * stretch_edges);
-    if (tried > 0) f.regrouping_ns = std::max(f.regrouping_ns, tried_ns / (static_cast<double>(tried) * stretch_edges));
+    if (tried > 0)
+        f.regrouping_ns = std::max(f.regrouping_ns, tried_ns / (static_cast<double>(tried) * stretch_edges));
 }
 
 // The scan by groups run to its end, regrouping as the guard does, against

@@ -1,7 +1,8 @@
 // A row of the brute force by the groups of edge_groups.h, the program's
 // scan and its guard's: a stretch's box first, then the boxes of its groups,
 // then the slots of each run of groups that meet the row's box. Each step is
-// inline: this runs for every row.
+// inline, as this runs for every row; whether a stretch is in path order is a
+// template argument, so that each way gets a loop of its own.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -72,7 +73,6 @@ inline GroupRun take_lowest_run(uint64_t& rest) {
 // order, and the first taken ends the stretch; grouped by place they come in
 // no order, and are kept in a list to be counted at the end.
 struct StretchHits {
-    bool in_order;
     int found;     // the lowest edge taken, 0 for none
     int counted;   // in order: the hits put to `accept`
     int hit_count; // by place: the hits in the list
@@ -80,10 +80,10 @@ struct StretchHits {
 
 // Puts the slot's edge j, whose box meets the row's, to `accept` where the
 // plain scan would; true when the stretch is done.
-template <typename Accept>
-bool take_hit(int j, int first, int last, Accept& accept, RowCost& cost, StretchHits& hits, int16_t* listed) {
+template <bool in_order, typename Accept>
+inline bool take_hit(int j, int first, int last, Accept& accept, RowCost& cost, StretchHits& hits, int16_t* listed) {
     if (j < first || j > last) return false;
-    if (hits.in_order) {
+    if (in_order) {
         ++hits.counted;
         cost.compares += exact_test_cost;
         if (accept(j)) hits.found = j;
@@ -98,16 +98,17 @@ bool take_hit(int j, int first, int last, Accept& accept, RowCost& cost, Stretch
 
 // Compares the boxes of slots from to end - 1 in chunks, each hit put to
 // take_hit, until the stretch is done.
-template <typename Accept>
-void scan_slots(int from, int end, EdgeBox box, int first, int last, Accept& accept, RowCost& cost,
-                StretchHits& hits, int16_t* listed) {
-    for (; from < end && !(hits.in_order && hits.found != 0); from += box_chunk) {
+template <bool in_order, typename Accept>
+inline void scan_slots(int from, int end, EdgeBox box, int first, int last, Accept& accept, RowCost& cost,
+                       StretchHits& hits, int16_t* listed) {
+    for (; from < end && !(in_order && hits.found != 0); from += box_chunk) {
         const int count = end - from < box_chunk ? end - from : box_chunk;
         alignas(8) uint8_t hit[box_chunk + 8];
         box_hits(slot_low_x, slot_high_x, slot_low_y, slot_high_y, from, count, box, hit);
         cost.compares += count;
-        first_flag(hit, count,
-                   [&](int k) { return take_hit(slot_edge[from + k], first, last, accept, cost, hits, listed); });
+        first_flag(hit, count, [&](int k) {
+            return take_hit<in_order>(slot_edge[from + k], first, last, accept, cost, hits, listed);
+        });
     }
 }
 
@@ -123,19 +124,19 @@ inline int hits_up_to_found(const StretchHits& hits, const int16_t* listed) {
 // its groups. The slots of a run of groups that meet the box are compared in
 // one go: where most groups meet it, that costs little more than comparing
 // every edge.
-template <typename Accept>
-int first_hit_in_stretch(int t, EdgeBox box, int first, int last, Accept& accept, RowCost& cost,
-                        int16_t* listed) {
+template <bool in_order, typename Accept>
+inline int first_hit_in_stretch(int t, EdgeBox box, int first, int last, Accept& accept, RowCost& cost,
+                                int16_t* listed) {
     const GroupRange range = groups_to_compare(t, first);
     cost.compares += stretch_cost + range.stop - range.start;
-    StretchHits hits{stretch_in_order[t], 0, 0, 0};
+    StretchHits hits{0, 0, 0};
     const int base = t * stretch_edges;
     for (uint64_t rest = with_single_gaps_joined(met_groups(t, range, box));
-         rest != 0 && !(hits.in_order && hits.found != 0);) {
+         rest != 0 && !(in_order && hits.found != 0);) {
         const GroupRun run = take_lowest_run(rest);
         cost.compares += run_cost;
-        scan_slots(base + run.g * group_edges, base + run.end * group_edges, box, first, last, accept, cost, hits,
-                   listed);
+        scan_slots<in_order>(base + run.g * group_edges, base + run.end * group_edges, box, first, last, accept, cost,
+                             hits, listed);
     }
     cost.pairs += exact_test_cost * hits_up_to_found(hits, listed);
     return hits.found;
@@ -145,7 +146,7 @@ int first_hit_in_stretch(int t, EdgeBox box, int first, int last, Accept& accept
 // place, that `accept` takes, or 0. The stretch's edges before `first` are in
 // every group: the edges from `first` on are compared in order.
 template <typename Accept>
-int first_hit_in_own_stretch(int t, EdgeBox box, int first, int last, Accept& accept, RowCost& cost) {
+inline int first_hit_in_own_stretch(int t, EdgeBox box, int first, int last, Accept& accept, RowCost& cost) {
     const int end = (t + 1) * stretch_edges < last ? (t + 1) * stretch_edges : last;
     return first_hit_by_edges(box, first, end, accept, cost);
 }
@@ -166,9 +167,13 @@ int first_hit_by_groups(EdgeBox box, int first, int last, Accept accept, RowCost
     for (int t = stretch_of(first); t <= stretch_of(last); ++t) {
         ++cost.compares;
         if (!stretch_meets(t, box)) continue;
-        const int found = !stretch_in_order[t] && t == stretch_of(first)
-                              ? first_hit_in_own_stretch(t, box, first, last, accept, cost)
-                              : first_hit_in_stretch(t, box, first, last, accept, cost, listed);
+        int found;
+        if (stretch_in_order[t])
+            found = first_hit_in_stretch<true>(t, box, first, last, accept, cost, listed);
+        else if (t == stretch_of(first))
+            found = first_hit_in_own_stretch(t, box, first, last, accept, cost);
+        else
+            found = first_hit_in_stretch<false>(t, box, first, last, accept, cost, listed);
         // Later stretches hold only higher edges.
         if (found != 0) return found;
     }
