@@ -3,10 +3,11 @@
 // groups of edges, and the passes the program uses.
 #include <benchmark/benchmark.h>
 
-#include "box_scan.h"
-#include "crossing_search.h"
-#include "edge_table.h"
-#include "fast_passes.h"
+#include "crossing/box_scan.h"
+#include "crossing/crossing_search.h"
+#include "crossing/edge_table.h"
+#include "crossing/fast_crossing_pass.h"
+#include "fast_repeat_pass.h"
 #include "reference_passes.h"
 #include "path_data.h"
 #include "shapes.h"

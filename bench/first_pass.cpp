@@ -6,7 +6,8 @@
 #include <cstdio>
 
 #include "checkrt.h"
-#include "fast_passes.h"
+#include "crossing/fast_crossing_pass.h"
+#include "fast_repeat_pass.h"
 #include "steps.h"
 
 using namespace pathcheck;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "edge_groups.h"
+#include "crossing/edge_groups.h"
 #include "path_data.h"
 
 using namespace pathcheck;
@@ -202,7 +202,7 @@ int make_hooks(int n, bool tangle, int fold_from) {
         add(x0, last_y);
         const int out = -up;
         for (int k = 1; k <= 7; ++k) add(x0 - 2 * k, last_y + out);
-        add((count - 1) % stretch_edges < 64 && up == 1 ? -32768 : x0 - 16, last_y + out);
+        add((count - 1) % pathcheck::stretch_edges < 64 && up == 1 ? -32768 : x0 - 16, last_y + out);
         for (int k = 1; k <= 6; ++k) add(x0 - 2 * (8 - k), last_y + 3 * out);
         y_next = last_y + gap * out;
     }

@@ -1,4 +1,5 @@
-#include "fast_passes.h"
+#include "crossing/fast_crossing_pass.h"
+#include "fast_repeat_pass.h"
 #include "judging.h"
 #include "messages.h"
 #include "path_data.h"

@@ -1,4 +1,4 @@
-#include "fast_passes.h"
+#include "fast_repeat_pass.h"
 
 #include "path_data.h"
 

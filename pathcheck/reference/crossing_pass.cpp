@@ -1,7 +1,7 @@
 #include "reference_passes.h"
 
+#include "crossing/segments.h"
 #include "path_data.h"
-#include "segments.h"
 
 namespace pathcheck {
 

@@ -4,7 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "edge_pair.h"
+#include "crossing/box_rows.h"
+#include "crossing/edge_pair.h"
 
 namespace pathcheck {
 
@@ -20,5 +21,8 @@ EdgePair crossing_pass();
 // compared in every row, no groups of edges: the baseline that the
 // program's crossing pass is timed against.
 EdgePair plain_box_scan();
+
+// The same, adding to `cost` what it counted for the rows it ran.
+EdgePair plain_box_scan(RowCost& cost);
 
 } // namespace pathcheck

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "box_scan.h"
-#include "crossing_search.h"
-#include "edge_groups.h"
-#include "edge_table.h"
-#include "fast_passes.h"
+#include "crossing/box_scan.h"
+#include "crossing/crossing_search.h"
+#include "crossing/edge_groups.h"
+#include "crossing/edge_table.h"
+#include "crossing/fast_crossing_pass.h"
 #include "reference_passes.h"
 #include "path_data.h"
 #include "path_generator.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fast_passes.h"
+#include "fast_repeat_pass.h"
 #include "reference_passes.h"
 #include "path_data.h"
 #include "path_generator.h"

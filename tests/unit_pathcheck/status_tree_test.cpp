@@ -5,7 +5,7 @@
 
 #include "path_data.h"
 #include "path_generator.h"
-#include "status_tree.h"
+#include "crossing/status_tree.h"
 
 using namespace pathcheck;
 

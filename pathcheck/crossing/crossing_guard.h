@@ -1,7 +1,7 @@
 // The brute force that races the sweep search. Its work and the search's
 // are counted in one unit, the time of a box compare, and the brute force
 // is run before the work of the search it is paid for, so that at any
-// moment
+// moment the inequality of bound.h holds:
 //     2 (its compares + step_cost * the search's steps) <= 3 (pairs),
 // where `pairs` is what the plain brute force, which compares every edge's
 // box, would have counted for the rows run so far: whoever ends, the pass

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "bound.h"
 #include "edge_table.h"
 #include "status_tree.h"
 
@@ -152,9 +153,7 @@ void sweep_prepare() {
     sort_by_rank(&SweepOrder::exit_order, n, ranks, false);
 }
 
-// Nine passes over the points and four over 256 counts: measured, about four
-// steps for each edge.
-int64_t sweep_prepare_work() { return 4 * edge_count + 100; }
+int64_t sweep_prepare_work() { return prepare_steps_per_edge * edge_count + prepare_fixed_steps; }
 
 SweepResult sweep_edges(EdgeSet set, Guard& guard) {
     assert(prepared_for == edge_table_loads);

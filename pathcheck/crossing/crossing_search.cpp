@@ -1,5 +1,6 @@
 #include "crossing_search.h"
 
+#include "bound.h"
 #include "box_scan.h"
 #include "crossing_guard.h"
 #include "crossing_sweep.h"
@@ -55,8 +56,7 @@ SweepResult lowest_trigger(int red_last, int first, int low, int high, Guard& gu
 // The lowest partner of `edge` among edges 1..last: a result with `low` =
 // the partner (0 for none), or the guard's end.
 SweepResult lowest_partner_below(int edge, int last, Guard& guard) {
-    // A box compare costs about an eighth of a step.
-    if (guard_pay(guard, last / 8 + 1)) return SweepResult{SweepEnd::guard_finished, 0, 0};
+    if (guard_pay(guard, last / column_edges_per_step + 1)) return SweepResult{SweepEnd::guard_finished, 0, 0};
     return SweepResult{SweepEnd::pair, box_scan_column(edge, last), edge};
 }
 

@@ -1,5 +1,6 @@
-#include "fast_passes.h"
+#include "fast_crossing_pass.h"
 
+#include "bound.h"
 #include "box_scan.h"
 #include "crossing_search.h"
 #include "edge_table.h"

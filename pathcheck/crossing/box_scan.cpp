@@ -1,26 +1,20 @@
 #include "box_scan.h"
 
+#include "bound.h"
 #include "edge_groups.h"
 #include "edge_table.h"
+#include "rows_by_groups.h"
 
 namespace pathcheck {
 
 namespace {
 
-// Regrouping a stretch by place costs up to about this many compares
-// (measured: 7 to 9 ns an edge).
-constexpr int64_t regrouping_cost = 32 * stretch_edges;
+// Regrouping a stretch by place costs up to about this many compares.
+constexpr int64_t regrouping_cost = regrouping_cost_per_edge * stretch_edges;
 
-// A scan regroups one stretch more each time its rows have covered this
-// many times that in pairs, so that an answer in the first rows is found
-// before much is paid for it, and regrouping adds at most a tenth to
-// what the plain scan would have cost at any moment. The last stretch goes
-// first: every row scans it.
-constexpr int64_t pairs_per_regrouping = 10 * regrouping_cost;
-
-// Making the groups in path order costs about this many compares per edge
-// (measured: 0.7 ns an edge).
-constexpr int64_t grouping_cost = 3;
+// A scan regroups one stretch more each time its rows have covered this many
+// pairs. The last stretch goes first: every row scans it.
+constexpr int64_t pairs_per_regrouping = pairs_per_regrouping_cost * regrouping_cost;
 
 constexpr auto first_hit_in_groups = [](EdgeBox box, int first, int last, auto accept, RowCost& cost) {
     return first_hit_by_groups(box, first, last, accept, cost);
@@ -66,7 +60,7 @@ bool box_scan_next(BoxScan& scan, RowCost& cost) {
         scan.finished = true;
         return true;
     }
-    if (i == 1) cost.compares += grouping_cost * edge_count;
+    if (i == 1) cost.compares += grouping_cost_per_edge * edge_count;
     const int64_t before = cost.pairs;
     const int j = scan_row(i, scan.first_column, first_hit_in_groups, cost);
     scan.pairs += cost.pairs - before;

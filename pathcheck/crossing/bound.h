@@ -1,0 +1,106 @@
+// What the crossing pass's worst case rests on: the bound, then every
+// measured figure it needs. bench/bound_bench.cpp measures each of them again
+// on the machine at hand and says whether the bound's assumptions hold there.
+//
+// The bound. The brute force (the guard) races the search and runs before
+// the work it is paid for. Both are counted in one unit, the time of a box
+// compare of the blocked brute force (the plain scan that compares the box of
+// every edge in every row), so that at any moment
+//     time_weight * (the guard's compares + search_step_cost * the search's steps)
+//         <= pairs_weight * (the pairs that the blocked brute force counts for
+//                            the rows the guard has run).
+// Whoever ends first, the pass has then cost at most pairs_weight /
+// time_weight = 1.5 times the blocked brute force, and one row more. That
+// holds whatever the search does, as long as
+//  - no step of the search costs more than search_step_cost compares (every
+//    step is bounded: the status tree's height is);
+//  - the guard's time stays within what it counts: its box compares, its exact
+//    tests, the fixed costs of its rows, stretches and runs, making and
+//    regrouping its groups, each counted below with a margin over what it was
+//    measured to take;
+//  - an exact test costs at least exact_test_cost compares: the blocked brute
+//    force counts it so, and a dearer test only makes the bound safer.
+// Where a step costs k times search_step_cost compares, the bound grows to
+// about k times 1.5.
+//
+// Measured here (a virtual machine on AMD EPYC, 3.2 GHz, g++ 12, -O3, one
+// core): a compare of the blocked brute force 0.23 to 0.27 ns, a step of the
+// sweep 5.9 to 8.9 ns.
+#pragma once
+#include <cstdint>
+
+namespace pathcheck {
+
+// The ratio of the bound: the guard is owed while time_weight times the time
+// spent exceeds pairs_weight times the pairs it has covered.
+constexpr int64_t pairs_weight = 3;
+constexpr int64_t time_weight = 2;
+
+// A step of the search (an event, a placement, a height update or rotation,
+// a pair test) in compares: a step took up to 8.9 ns and a compare of the
+// blocked brute force 0.23 ns where it meets few boxes, so 44 keeps a tenth
+// in hand.
+constexpr int64_t search_step_cost = 44;
+
+// A scan of one column by groups (the search's lowest partner of an edge) is
+// paid as one step for this many edges of the column: a box compare costs
+// about an eighth of a step.
+constexpr int column_edges_per_step = 8;
+
+// Ordering the points and the edges' events before the first sweep (nine
+// passes over the points, four over 256 counts), in steps: measured, about
+// four an edge.
+constexpr int64_t prepare_steps_per_edge = 4;
+constexpr int64_t prepare_fixed_steps = 100;
+
+// An exact test after a box hit, in compares: it takes more than 16, and
+// counted so a pair tested costs about the same time on every path.
+constexpr int64_t exact_test_cost = 16;
+
+// Besides its box compares, the scan by groups costs about 100 for a row
+// (the stretch boxes and the call), 30 to 130 for each stretch whose groups
+// it compares, and 20 to 26 for each run of groups whose slots it compares
+// (a call of box_hits and the reading of its flags), as measured on rows that
+// meet every k-th group for k from 1 to 64. Counted with a margin, so that
+// the guard's time stays within what it counts also where a row meets many
+// groups' boxes and few edges' boxes.
+constexpr int64_t row_cost = 128;
+constexpr int64_t stretch_cost = 128;
+constexpr int64_t run_cost = 32;
+
+// Making the groups in path order, per edge (measured: 0.7 ns an edge).
+constexpr int64_t grouping_cost_per_edge = 3;
+
+// Regrouping a stretch by place, per edge of the stretch (measured: 7 to 9
+// ns an edge).
+constexpr int64_t regrouping_cost_per_edge = 32;
+
+// The regrouping trigger: the guard regroups one stretch more each time its
+// rows have covered this many times a regrouping's cost in pairs, so that an
+// answer in the first rows is found before much is paid for it, and
+// regrouping adds at most a tenth to what the blocked brute force would have
+// cost at any moment. A regrouping is made only once the guard is that far
+// ahead, so it never breaks the inequality.
+constexpr int64_t pairs_per_regrouping_cost = 10;
+
+// Not part of the bound, which holds whatever they are; chosen by timing.
+//
+// Compares granted to the guard for each step besides, once the first sweep
+// has found a pair: the path is then not clean, and the guard, which by
+// groups of edges may run far ahead of the blocked brute force, gets a share
+// of the time. Measured from 0 to 256: more share helps where the search
+// gets lost (a tangle), less where the search finds a late crossing; 16 was
+// best for both together. During the first sweep it gets none, so that a
+// clean path pays little for the guard.
+constexpr int64_t guard_share_per_step = 16;
+
+// Below this many points the scan by groups alone is faster than the search
+// with the brute force racing it (at 1000 points it ends within the first
+// sweep anyway).
+constexpr int search_threshold = 1500;
+
+// Below this many points a path that the first sweep finds not clean is left
+// to the scan by groups: a few sweeps would cost more than all pairs.
+constexpr int brute_force_below = 6000;
+
+} // namespace pathcheck

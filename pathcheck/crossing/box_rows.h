@@ -1,0 +1,102 @@
+// The rows of the brute force, shared by the program's scan and the plain
+// scan it is measured against: which pairs are put to the exact test, in
+// the loop's order, with a bounding-box reject in front.
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+#include "bound.h"
+#include "edge_table.h"
+
+namespace pathcheck {
+
+// The box of one edge, for the compares.
+struct EdgeBox {
+    int16_t low_x, high_x, low_y, high_y;
+};
+
+inline EdgeBox box_of(int edge) {
+    return EdgeBox{box_low_x[edge], box_high_x[edge], box_low_y[edge], box_high_y[edge]};
+}
+
+// hit[t] != 0 when box `from + t` of the four tables meets `box`, for t below
+// `count`; the flags after it up to a multiple of eight are 0. A plain loop
+// of compares and stores, which the compiler vectorises.
+inline void box_hits(const int16_t* low_x, const int16_t* high_x, const int16_t* low_y, const int16_t* high_y,
+                     int from, int count, EdgeBox box, uint8_t* hit) {
+    low_x += from;
+    high_x += from;
+    low_y += from;
+    high_y += from;
+    for (int t = 0; t < count; ++t)
+        hit[t] = static_cast<uint8_t>((low_x[t] <= box.high_x) & (high_x[t] >= box.low_x) & (low_y[t] <= box.high_y) &
+                                      (high_y[t] >= box.low_y));
+    for (int t = count; t < (count + 7) / 8 * 8; ++t) hit[t] = 0;
+}
+
+// Boxes compared in one go: that many flags on the stack.
+constexpr int box_chunk = 256;
+
+// What a row of the brute force did: the pairs that the plain scan counts
+// for it, and the boxes compared and exact tests made, in the same unit.
+struct RowCost {
+    int64_t pairs;
+    int64_t compares;
+};
+
+// Calls `visit(t)` for every t below `count` whose flag is set, in order,
+// until it returns true; returns that t, or -1. The flags are read eight at
+// a time, so that the common case of no hit costs little.
+template <typename Visit>
+int first_flag(const uint8_t* hit, int count, Visit visit) {
+    for (int word = 0; word < count; word += 8) {
+        uint64_t flags;
+        std::memcpy(&flags, hit + word, 8);
+        if (flags == 0) continue;
+        for (int t = word; t < word + 8; ++t)
+            if (hit[t] != 0 && visit(t)) return t;
+    }
+    return -1;
+}
+
+// The lowest edge of first..last whose box meets `box` and that `accept`
+// takes, or 0, comparing the box of every edge in order: the plain scan.
+// Every box hit up to the answer is put to `accept`.
+template <typename Accept>
+int first_hit_by_edges(EdgeBox box, int first, int last, Accept accept, RowCost& cost) {
+    alignas(8) uint8_t hit[box_chunk + 8];
+    for (int from = first; from <= last; from += box_chunk) {
+        const int count = last - from + 1 < box_chunk ? last - from + 1 : box_chunk;
+        box_hits(box_low_x, box_high_x, box_low_y, box_high_y, from, count, box, hit);
+        cost.compares += count;
+        const int t = first_flag(hit, count, [&](int t) {
+            cost.pairs += exact_test_cost;
+            cost.compares += exact_test_cost;
+            return accept(from + t);
+        });
+        if (t >= 0) return from + t;
+    }
+    return 0;
+}
+
+// The first partner j > i of edge i in the loop's order, or 0, among the
+// partners from `first_column` on, by the given search for box hits.
+// Edges that share no point have disjoint closed boxes, or one of them is
+// the neighbour on the path; only neighbours and box hits reach the exact
+// test.
+template <typename FirstHit>
+int scan_row(int i, int first_column, FirstHit first_hit, RowCost& cost) {
+    const int n = edge_count;
+    int j = 0;
+    if (i + 1 <= n && i + 1 >= first_column && edges_reported(i, i + 1)) j = i + 1;
+    const int last = i == 1 ? n - 1 : n; // the closing edge comes last in row 1
+    const int first = i + 2 > first_column ? i + 2 : first_column;
+    if (j == 0)
+        j = first_hit(box_of(i), first, last, [i](int j) { return !edges_apart(i, j) && edges_reported(i, j); },
+                      cost);
+    if (j == 0 && i == 1 && n >= 3 && edges_reported(1, n)) j = n;
+    cost.pairs += n - (i + 1 > first_column ? i + 1 : first_column) + 1;
+    return j;
+}
+
+} // namespace pathcheck
