@@ -244,6 +244,24 @@ def check_cell(runner, rng, problems, count):
             problems.append(f"cellvalid accepts a task whose order is rejected: {data!r}")
 
 
+def check_odd_files(runner, problems):
+    """Files that are no plain file of bytes, as the hostile table has them."""
+    folder = os.path.join(runner.folder, "a-folder")
+    os.mkdir(folder)
+    odd = [folder, os.devnull, os.path.join(runner.folder, "missing"), os.path.join(runner.folder, "no", "file")]
+    model = runner.file(b"EI SAA\r\n")
+    answer = runner.file(b"1\r\n")
+    for name in odd:
+        for validator, checker, files in (("pathvalid", "pathcheck", [name]),
+                                          ("examvalid", "examcheck", [name, model]),
+                                          ("cellvalid", "cellcheck", [name, model])):
+            valid, _ = runner.run(validator, *files)
+            code, _ = runner.run(checker, *files, answer)
+            tie(problems, validator, name.encode(), valid, [code])
+            if valid in (0, 1) and name != os.devnull:
+                problems.append(f"{validator} gives {valid} for {name}, not the report of a file that cannot be read")
+
+
 def tie(problems, validator, data, valid, checker_codes):
     """Checks both ties for one file and counts what was seen."""
     shown = data if len(data) < 200 else data[:200] + b"..."
@@ -275,6 +293,7 @@ def main():
         small = check_path(runner, rng, problems, options.count)
         check_exam(runner, rng, problems, options.count)
         check_cell(runner, rng, problems, options.count)
+        check_odd_files(runner, problems)
     # Both sides of each tie must have been met, or the test proved nothing.
     for validator, seen in SEEN.items():
         print(validator, ", ".join(f"{what} {number}" for what, number in seen.items()))
