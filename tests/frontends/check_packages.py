@@ -26,7 +26,11 @@ import tempfile
 import zipfile
 
 PROGRAMS = ["pathcheck", "examcheck", "cellcheck", "speedtest", "checkview"]
-PAGES = [(p, "1") for p in PROGRAMS] + [("checkkit-frontends", "7")]
+PAGES = [(p, "1") for p in PROGRAMS] + [("checkkit-frontends", "7"), ("checkkit-validators", "1")]
+# The validators: programs with one page, linked under each one's name, and
+# forms for the systems that run input validators.
+VALIDATORS = ["pathvalid", "examvalid", "cellvalid"]
+VALIDATOR_SYSTEMS = ["icpc", "testlib"]
 DOC = "usr/share/doc/checkkit"
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FORMS = {  # system: [(zip tail, path of the checker inside)]
@@ -64,6 +68,9 @@ def expected_files(systems, checkers):
     files |= {f"usr/lib/checkkit/{s}/{c}" for s in systems for c in checkers}
     files |= {f"{DOC}/{f}" for f in ("copyright", "changelog.gz", "README.md.gz")}
     files |= {f"{DOC}/upload/{s}/{c}-{tail}.zip" for s in systems for c in checkers for tail, _ in FORMS[s]}
+    files |= {f"usr/bin/{v}" for v in VALIDATORS}
+    files |= {f"usr/share/man/man1/{v}.1.gz" for v in VALIDATORS}
+    files |= {f"usr/lib/checkkit/{s}/{v}" for s in VALIDATOR_SYSTEMS if s in systems for v in VALIDATORS}
     files.add("usr/share/lintian/overrides/checkkit")
     return files
 
@@ -132,7 +139,8 @@ def check_windows_zip(build):
     tops = {n.split("/", 1)[0] for n in names}
     check(len(tops) == 1, f"the Windows .zip has the top folders {tops}")
     exes = {n.split("/", 1)[1] for n in names if n.endswith(".exe")}
-    want = {f"bin/{p}.exe" for p in PROGRAMS} | {f"lib/checkkit/{s}/{c}.exe" for s in systems for c in checkers}
+    want = {f"bin/{p}.exe" for p in PROGRAMS + VALIDATORS} | {f"lib/checkkit/{s}/{c}.exe" for s in systems for c in checkers}
+    want |= {f"lib/checkkit/testlib/{v}.exe" for v in VALIDATORS}
     check(exes == want, f"the Windows .zip holds {sorted(exes ^ want)} beyond or short of what it should")
 
 
@@ -152,7 +160,8 @@ def main():
     (deb,) = glob.glob(os.path.join(out, "*.deb"))
     listing = run(["dpkg-deb", "-c", deb]).stdout.decode()
     print(listing)
-    entries = [line.split()[-1] for line in listing.splitlines()]
+    # A link's line ends in " -> " and its target.
+    entries = [line.split(" -> ")[0].split()[-1] for line in listing.splitlines()]
     files = {e[2:] for e in entries if not e.endswith("/")}
     check(files == want, f".deb holds {sorted(files ^ want)} beyond or short of what it should")
     fields = run(["dpkg-deb", "-f", deb, "Package", "Version", "Architecture", "Depends"]).stdout.decode()
@@ -199,7 +208,7 @@ def main():
     # The .tar.gz: the same files under one top folder.
     (tgz,) = glob.glob(os.path.join(out, "*.tar.gz"))
     with tarfile.open(tgz) as tar:
-        names = [m.name for m in tar.getmembers() if m.isfile()]
+        names = [m.name for m in tar.getmembers() if m.isfile() or m.issym()]
     print("\n".join(names))
     tops = {n.split("/", 1)[0] for n in names}
     check(len(tops) == 1, f".tar.gz has the top folders {tops}")

@@ -1,0 +1,39 @@
+#include "subjects.h"
+
+namespace examvalid {
+
+namespace {
+
+constexpr int32_t never = INT32_MAX;
+constexpr int set_count = 1 << max_subjects;
+
+// earliest_end[s]: the earliest day on which the exams of the subjects in
+// the set s (bit i-1 for subject i) can all be over, or never. An earlier
+// last exam never leaves the next one fewer days, so the earliest end of
+// each set is all that a plan's rest depends on.
+int32_t earliest_end[set_count];
+
+} // namespace
+
+// The checker's rule: each exam on one of its subject's days, later than the
+// previous exam's day plus its study time; before the first exam that day is 1.
+bool plan_exists() {
+    const int full = (1 << subject_count) - 1;
+    for (int s = 0; s <= full; ++s) earliest_end[s] = never;
+    earliest_end[0] = 1;
+    for (int s = 0; s <= full; ++s) {
+        if (earliest_end[s] == never) continue;
+        for (int i = 1; i <= subject_count; ++i) {
+            const int bit = 1 << (i - 1);
+            if ((s & bit) != 0) continue;
+            const int32_t after = earliest_end[s] + subjects[i].study_time;
+            for (int j = 1; j <= subjects[i].day_count; ++j) {
+                const int32_t day = subjects[i].exam_days[j];
+                if (day > after && day < earliest_end[s | bit]) earliest_end[s | bit] = day;
+            }
+        }
+    }
+    return earliest_end[full] != never;
+}
+
+} // namespace examvalid

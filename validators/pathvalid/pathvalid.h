@@ -1,0 +1,16 @@
+// The one entry to the validator of the closed path task's input file: its
+// own main calls it, and so do the grading systems' forms.
+#pragma once
+
+namespace pathvalid {
+
+constexpr int input_argument = 1;
+
+// Judges the input file named by argument 1, with the runtime started.
+// Never returns: "Korras" and exit 0 for a valid file, the first fault and
+// exit 1 for an invalid one, the runtime-error report for a file that
+// cannot be opened or read, the usage line and exit 1 for other than one
+// argument.
+[[noreturn]] void run();
+
+} // namespace pathvalid
