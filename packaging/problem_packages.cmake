@@ -46,6 +46,7 @@ function(checkkit_problem_packages)
       list(APPEND zips ${zip})
     endforeach()
     if(TARGET single_sources AND "icpc" IN_LIST CHECKKIT_FRONT_END_SYSTEMS)
+      string(REPLACE "check" "valid" validator ${checker})
       foreach(layout legacy 2023-07)
         set(name ${checker}-problem-package)
         if(layout STREQUAL "2023-07")
@@ -53,7 +54,8 @@ function(checkkit_problem_packages)
         endif()
         list(APPEND icpc_commands
              COMMAND ${CMAKE_COMMAND} -DFORM=icpc-${layout} -DCHECKER=${checker} "-DTITLE=${title_${checker}}"
-                     -DCHECKER_FILE=${upload}/icpc/${checker}.cpp -DEXAMPLES=${examples}
+                     -DCHECKER_FILE=${upload}/icpc/${checker}.cpp -DVALIDATOR=${validator}
+                     -DVALIDATOR_FILE=${upload}/icpc/${validator}.cpp -DEXAMPLES=${examples}
                      -DSTAGE=${stage_root}/icpc-${layout}-${checker} -DZIP=${upload}/icpc/${name}.zip -P ${script})
       endforeach()
     endif()

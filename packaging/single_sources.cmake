@@ -81,16 +81,18 @@ function(checkkit_single_source_list target name list_file)
   file(GENERATE OUTPUT ${list_file} CONTENT "${content}")
 endfunction()
 
-# (target, SYSTEM/PROGRAM) of every program that gets a file: the front ends
-# and the kit's own programs; with `probes`, the test-only probes instead.
+# (target, SYSTEM/PROGRAM) of every program that gets a file: the front ends,
+# the validators' forms and the kit's own programs; with `probes`, the test-only probes instead.
 function(checkkit_single_source_programs kind out)
   set(programs)
   if(kind STREQUAL "probes")
     set(checkers faultprobe rtprobe)
     set(kit faultprobe rtprobe)
   else()
-    set(checkers ${CHECKKIT_FRONT_END_CHECKERS})
-    set(kit pathcheck examcheck cellcheck speedtest)
+    # The validators of the jury's files come in the ICPC and testlib forms
+    # and as the kit's own programs.
+    set(checkers ${CHECKKIT_FRONT_END_CHECKERS} pathvalid examvalid cellvalid)
+    set(kit pathcheck examcheck cellcheck speedtest pathvalid examvalid cellvalid)
   endif()
   foreach(system ${CHECKKIT_FRONT_END_SYSTEMS})
     foreach(checker ${checkers})

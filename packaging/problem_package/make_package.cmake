@@ -2,12 +2,15 @@
 #   cmake -DFORM=... -DCHECKER=... -DTITLE=... -DCHECKER_FILE=... -DEXAMPLES=...
 #         -DSTAGE=... -DZIP=... -P make_package.cmake
 # FORM is one of
-#   icpc-legacy   problem.yaml, data/, output_validators/CHECKER/{build,CHECKER.cpp}
-#   icpc-2023-07  problem.yaml, data/, output_validator/{build,CHECKER.cpp}
+#   icpc-legacy   problem.yaml, data/, output_validators/CHECKER/{build,CHECKER.cpp},
+#                 input_format_validators/VALIDATOR/{build,VALIDATOR.cpp}
+#   icpc-2023-07  problem.yaml, data/, output_validator/{build,CHECKER.cpp},
+#                 input_validators/VALIDATOR/{build,VALIDATOR.cpp}
 #   cms           CHECKER/{task.yaml,input/,output/,check/checker}, the Italian import format
 #   ejudge        CHECKER/{check,tests/,serve.cfg.problem}
 # CHECKER_FILE is the checker's single source file (ICPC, compiled by the
-# judge) or its built front end (CMS, ejudge).
+# judge) or its built front end (CMS, ejudge); for ICPC, VALIDATOR and
+# VALIDATOR_FILE name the task's input validator and its single source file.
 cmake_minimum_required(VERSION 3.24)
 set(here ${CMAKE_CURRENT_LIST_DIR})
 
@@ -53,6 +56,7 @@ if(FORM MATCHES "^icpc-")
     # build script is one.
     set(validator output_validators/${CHECKER})
     set(top output_validators)
+    set(inputs input_format_validators)
   else()
     set(yaml "problem_format_version: 2023-07-draft\nname: ${TITLE}\ntype: pass-fail\n")
     # The single output validator: its files lie in output_validator/
@@ -60,6 +64,7 @@ if(FORM MATCHES "^icpc-")
     # script; those that walk its entries find the source file alone.
     set(validator output_validator)
     set(top output_validator)
+    set(inputs input_validators)
   endif()
   file(WRITE ${STAGE}/problem.yaml "${yaml}")
   # The examples are both the samples shown and the secret data judged.
@@ -72,11 +77,19 @@ if(FORM MATCHES "^icpc-")
       copy_file(${model} ${STAGE}/data/${group}/${name}.ans data)
     endforeach()
   endforeach()
-  copy_file(${CHECKER_FILE} ${STAGE}/${validator}/${CHECKER}.cpp data)
-  configure_file(${here}/build.in ${STAGE}/${validator}/build @ONLY NEWLINE_STYLE UNIX
-                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                                  WORLD_READ WORLD_EXECUTE)
-  set(members problem.yaml data ${top})
+  function(put_program source folder name)
+    copy_file(${source} ${STAGE}/${folder}/${name}.cpp data)
+    set(PROGRAM ${name})
+    configure_file(${here}/build.in ${STAGE}/${folder}/build @ONLY NEWLINE_STYLE UNIX
+                   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                    WORLD_READ WORLD_EXECUTE)
+  endfunction()
+  put_program(${CHECKER_FILE} ${validator} ${CHECKER})
+  # The input validator, in a folder of its own with its build script: an
+  # entry of the input validators' folder is one program, as an output
+  # validator's is.
+  put_program(${VALIDATOR_FILE} ${inputs}/${VALIDATOR} ${VALIDATOR})
+  set(members problem.yaml data ${top} ${inputs})
 elseif(FORM STREQUAL "cms")
   set(task ${STAGE}/${CHECKER})
   # The limits are the task's own; these are placeholders for the admins.

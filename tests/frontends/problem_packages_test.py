@@ -32,6 +32,8 @@ import sys
 import tempfile
 import zipfile
 
+from check_packages import cache_list
+
 SKIPPED = 77
 TIMEOUT = 300
 
@@ -173,11 +175,21 @@ def icpc_cases(package):
 def problemtools_programs(package):
     """The entries that problemtools takes for output validators: in the
     legacy layout each entry of output_validators/, in the 2023-07 one each
-    entry inside output_validator/. An entry is a program if it is a folder
-    with an executable build script, or source in a language it knows; a
-    folder with nothing but a prebuilt run is not one. None found: the
-    default validator judges, without a word."""
+    entry inside output_validator/. None found: the default validator
+    judges, without a word."""
     layout, folder = icpc_validator_folder(package)
+    programs = programs_in(folder)
+    if not programs:
+        raise Refused(f"problemtools finds no output validator in the {layout} package: "
+                      "its default validator would judge")
+    return programs
+
+
+def programs_in(folder):
+    """problemtools' rule for the entries of a validators' folder: an entry
+    is a program if it is a folder with an executable build script, or
+    source in a language it knows; a folder with nothing but a prebuilt run
+    is not one."""
     programs = []
     entries = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
     for entry in entries:
@@ -192,9 +204,19 @@ def problemtools_programs(package):
                 programs.append(("source", sources))
         elif os.path.splitext(entry)[1] in SOURCE_LANGUAGES:
             programs.append(("source", [path]))
+    return programs
+
+
+def problemtools_input_validators(package):
+    """The input validators problemtools runs on every test input: the
+    entries of input_format_validators/ (legacy) or input_validators/
+    (2023-07), under the same rule as the output validators'. The kit's
+    packages must hold one."""
+    layout, _ = icpc_layout_of(package)
+    folder = os.path.join(package, "input_format_validators" if layout == "legacy" else "input_validators")
+    programs = programs_in(folder)
     if not programs:
-        raise Refused(f"problemtools finds no output validator in the {layout} package: "
-                      "its default validator would judge")
+        raise Refused(f"problemtools finds no input validator in the {layout} package")
     return programs
 
 
@@ -292,6 +314,17 @@ def check_icpc_package(package, examples, work):
             got = problemtools_judge(command, case, example.answer_path, place)
             if got != example.verdict:
                 faults.append(f"problemtools judges {example.label} {got}, the kit {example.verdict}")
+    # Each input validator takes every test input on standard input and
+    # must call it valid (42).
+    for index, program in enumerate(problemtools_input_validators(package)):
+        place = os.path.join(work, f"input-validator-{index}")
+        os.makedirs(place)
+        command = problemtools_build(program, place)
+        for case in cases:
+            done = run_program(command, place, case[0])
+            if done.returncode != 42:
+                faults.append(f"the input validator calls {os.path.basename(case[0])} invalid "
+                              f"(exit {done.returncode})")
     place = os.path.join(work, "domjudge")
     os.makedirs(place)
     run = domjudge_build(package, place)
@@ -340,7 +373,22 @@ def no_custom_validation(package, checker, front_end):
         f.writelines(lines)
 
 
+def input_validator_left_out(package, checker, front_end):
+    for top in ("input_format_validators", "input_validators"):
+        shutil.rmtree(os.path.join(package, top), ignore_errors=True)
+
+
+def input_validator_in_output_folder_name(package, checker, front_end):
+    # The legacy folder's name in a 2023-07 package: problemtools looks for
+    # input_validators/ there.
+    os.rename(os.path.join(package, "input_validators"), os.path.join(package, "input_format_validators"))
+
+
 REFUSED_FORMS = [  # (name, layout, change to a real package)
+    ("a package without its input validator", "legacy", input_validator_left_out),
+    ("a package without its input validator", "2023-07", input_validator_left_out),
+    ("a 2023-07 package with the legacy input validators' folder", "2023-07",
+     input_validator_in_output_folder_name),
     ("the prebuilt output_validator/run alone", "2023-07", old_upload_form),
     ("the prebuilt output_validators/CHECKER/run alone", "legacy", legacy_prebuilt_run),
     ("a validator without its source", "legacy", source_left_out),
@@ -521,15 +569,6 @@ def check_checker(build, checker, examples, systems, single_sources):
         if checker == "pathcheck" and not faults:
             check_refused_forms(build, checker, examples, faults, log)
     return faults, log
-
-
-def cache_list(build, name):
-    with open(os.path.join(build, "CMakeCache.txt")) as f:
-        for line in f:
-            if line.startswith(name + ":"):
-                value = line.split("=", 1)[1].strip()
-                return value.split(";") if value else []
-    return []
 
 
 def main():

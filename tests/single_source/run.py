@@ -66,7 +66,10 @@ def compile_one(compiler, source, output):
 
 # The programs of the end-to-end tables that have single-file sources (the
 # kit's four and the probes); checkview has none.
-E2E_PROGRAMS = ["pathcheck", "examcheck", "cellcheck", "speedtest", "rtprobe", "faultprobe"]
+E2E_PROGRAMS = ["pathcheck", "examcheck", "cellcheck", "speedtest", "rtprobe", "faultprobe",
+                "pathvalid", "examvalid", "cellvalid"]
+# The validators' forms, with their own tables in the front ends' format.
+VALIDATOR_SYSTEMS = ["icpc", "testlib"]
 
 
 def runs(compiler, bin_dir, wrapper):
@@ -83,6 +86,13 @@ def runs(compiler, bin_dir, wrapper):
                          [sys.executable, os.path.join(ROOT, "tests", "frontends", "runner.py")] + options +
                          ["--checkers", "pathcheck,examcheck,cellcheck,faultprobe,rtprobe",
                           os.path.join(ROOT, "tests", "frontends", "cases", f"{system}.cases")]))
+    for system in VALIDATOR_SYSTEMS:
+        if platform == "windows" and system in LINUX_ONLY_SYSTEMS:
+            continue
+        commands.append((f"{compiler}: validators of {system}",
+                         [sys.executable, os.path.join(ROOT, "tests", "frontends", "runner.py")] + options +
+                         ["--checkers", "pathvalid,examvalid,cellvalid",
+                          os.path.join(ROOT, "tests", "validators", "cases", f"{system}.cases")]))
     for table in sorted(glob.glob(os.path.join(ROOT, "tests", "e2e", "cases", "*.cases"))):
         commands.append((f"{compiler}: {os.path.basename(table)}",
                          [sys.executable, os.path.join(ROOT, "tests", "e2e", "runner.py")] + options +
