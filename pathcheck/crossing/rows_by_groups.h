@@ -51,7 +51,8 @@ inline uint64_t met_groups(int t, GroupRange range, EdgeBox box) {
         std::memcpy(&flags, group_hit + 8 * w, 8);
         met |= ((flags * 0x0102040810204080ull) >> 56) << (8 * w);
     }
-    // 0 < stop <= 64 and 0 <= start < 64, so neither shift is by 64.
+    // Stretch t holds an edge of first..last, so 0 <= start < 64 and
+    // 0 < stop <= 64: neither shift is by 64.
     return met & (~0ull << range.start) & (~0ull >> (stretch_groups - range.stop));
 }
 
