@@ -36,11 +36,14 @@ inline GroupRange groups_to_compare(int t, int first) {
     return GroupRange{start, stop};
 }
 
-// Bit g is set when group g of stretch t, within `range`, meets `box`.
+// Bit g is set when group g of stretch t, within `range`, meets `box`. All
+// the stretch's groups are compared: a count known when compiling leaves no
+// odd tail to the vector loop, which costs more than the groups outside the
+// range, and those are masked off.
 inline uint64_t met_groups(int t, GroupRange range, EdgeBox box) {
-    alignas(8) uint8_t group_hit[stretch_groups + 8] = {};
-    box_hits(group_low_x, group_high_x, group_low_y, group_high_y, t * stretch_groups + range.start,
-             range.stop - range.start, box, group_hit + range.start);
+    alignas(8) uint8_t group_hit[stretch_groups];
+    box_hits(group_low_x, group_high_x, group_low_y, group_high_y, t * stretch_groups, stretch_groups, box,
+             group_hit);
     // Eight flags of 0 or 1 are gathered into a byte by one multiplication.
     uint64_t met = 0;
     for (int w = 0; w < stretch_groups / 8; ++w) {
@@ -48,7 +51,9 @@ inline uint64_t met_groups(int t, GroupRange range, EdgeBox box) {
         std::memcpy(&flags, group_hit + 8 * w, 8);
         met |= ((flags * 0x0102040810204080ull) >> 56) << (8 * w);
     }
-    return met;
+    // Stretch t holds an edge of first..last, so 0 <= start < 64 and
+    // 0 < stop <= 64: neither shift is by 64.
+    return met & (~0ull << range.start) & (~0ull >> (stretch_groups - range.stop));
 }
 
 // A single group that misses between two that meet is compared with them:
