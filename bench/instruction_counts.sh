@@ -13,33 +13,17 @@ command -v valgrind > /dev/null || { echo "valgrind is needed" >&2; exit 1; }
 inputs=$(mktemp -d)
 trap 'rm -rf "$inputs"' EXIT
 
+# shellcheck source=bench/program_runs.sh
+source "$(dirname "$0")/program_runs.sh"
 "$bin/bench_inputs" "$inputs"
 cd "$inputs"
 
-drawn_shapes="comb wedges nested snake spiral hooks"
-commands=("do_nothing")
-for n in 1000 32767; do
-  for shape in circle star spiky_star; do
-    commands+=("pathcheck path-$shape-$n.in path-$shape-$n.ans")
-  done
-  commands+=("pathcheck path-star-$n.in path-star-$n-repeat.ans")
-done
-for shape in $drawn_shapes; do
-  commands+=("pathcheck path-$shape-32767.in path-$shape-32767.ans")
-done
-commands+=("examcheck exam.in exam.model exam.ans")
-commands+=("cellcheck cell.in cell.model cell.ans")
-
 echo "| program | input | verdict | instructions (Ir) |"
 echo "|---|---|---|---:|"
-for command in "${commands[@]}"; do
+for command in "${program_runs[@]}"; do
   read -r -a words <<< "$command"
   program=${words[0]}
-  expected=Korras
-  case "$command" in
-    do_nothing) expected= ;;
-    *-repeat.ans) expected="Korduvalt l"$'\x84'"bitud punkt 1" ;;
-  esac
+  expected=$(expected_verdict "$command")
   # A run that does not give its verdict has counted the wrong work.
   verdict=$(env -i "$(command -v valgrind)" -q --tool=callgrind --callgrind-out-file="$inputs/callgrind.out" \
               "$bin/$program" "${words[@]:1}" | tr -d '\r' || true)

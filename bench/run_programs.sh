@@ -11,30 +11,18 @@ bin=$build/bin
 inputs=$(mktemp -d)
 trap 'rm -rf "$inputs"' EXIT
 
+# shellcheck source=bench/program_runs.sh
+source "$(dirname "$0")/program_runs.sh"
 "$bin/bench_inputs" "$inputs"
 cd "$inputs"
 
-# The simple polygons drawn against the pass, at the largest size only.
-drawn_shapes="comb wedges nested snake spiral hooks"
-
-commands=("$bin/do_nothing")
-for n in 1000 32767; do
-  for shape in circle star spiky_star; do
-    commands+=("$bin/pathcheck path-$shape-$n.in path-$shape-$n.ans")
-  done
-  # Rejected by the repeat pass: reading and start-up without the crossing pass.
-  commands+=("$bin/pathcheck path-star-$n.in path-star-$n-repeat.ans")
-done
-for shape in $drawn_shapes; do
-  commands+=("$bin/pathcheck path-$shape-32767.in path-$shape-32767.ans")
-done
-commands+=("$bin/examcheck exam.in exam.model exam.ans")
-commands+=("$bin/cellcheck cell.in cell.model cell.ans")
+commands=()
+for run in "${program_runs[@]}"; do commands+=("$bin/$run"); done
 
 # Every run must give its verdict, or the times would mean nothing.
-for command in "${commands[@]:1}"; do
-  expected=Korras
-  case "$command" in *-repeat.ans) expected="Korduvalt l"$'\x84'"bitud punkt 1" ;; esac
+for run in "${program_runs[@]:1}"; do
+  command=$bin/$run
+  expected=$(expected_verdict "$run")
   # shellcheck disable=SC2086
   verdict=$($command | tr -d '\r' || true)
   if [ "$verdict" != "$expected" ]; then

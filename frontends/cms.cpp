@@ -10,25 +10,11 @@
 // fails where the admins see it.
 #include "front_end.h"
 #include "platform.h"
-#include "start_up_heap.h"
 
 namespace {
 
 bool is_test_kind(const Text& word) {
     return same_text(word, text_from("batch")) || same_text(word, text_from("outputonly"));
-}
-
-// The verdict line, then each line before it as a message for the admins.
-void put_verdict_and_admin_messages(Sink* sink) {
-    const int last = last_line_start();
-    int position = last;
-    Line line;
-    if (next_line(&position, &line)) sink_line(sink, line, Charset::cms);
-    position = 0;
-    while (position < last && next_line(&position, &line)) {
-        sink_text(sink, "ADMIN_MESSAGE: ", Charset::cms);
-        sink_line(sink, line, Charset::cms);
-    }
 }
 
 } // namespace
@@ -44,7 +30,8 @@ void finish_front_end(Outcome outcome, uint16_t kit_code) {
     Sink sink;
     sink_start(&sink, platform_standard_error());
     if (outcome == Outcome::fault) put_all_lines(&sink, Charset::cms);
-    else put_verdict_and_admin_messages(&sink);
+    // The verdict line, then each line before it as a message for the admins.
+    else put_verdict_first(&sink, Charset::cms, LineEnds::after_each, "ADMIN_MESSAGE: ");
     uint16_t status = sink_finish(&sink);
     if (outcome == Outcome::fault) platform_exit(fault_exit_code(kit_code, 0, 0));
     if (status == 0) {

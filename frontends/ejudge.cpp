@@ -6,7 +6,6 @@
 // Every line the checker writes goes to standard output, as UTF-8 with LF.
 #include "front_end.h"
 #include "platform.h"
-#include "start_up_heap.h"
 
 namespace {
 

@@ -64,8 +64,10 @@ enum class LineEnds : uint8_t { after_each, between };
 
 // Every line of the checker's output, in order.
 void put_all_lines(Sink* sink, Charset charset, LineEnds ends = LineEnds::after_each);
-// The last line (the verdict) first, then the lines before it (warnings).
-void put_verdict_first(Sink* sink, Charset charset, LineEnds ends = LineEnds::after_each);
+// The last line (the verdict) first, then the lines before it (warnings),
+// each behind `warning_prefix` where one is given.
+void put_verdict_first(Sink* sink, Charset charset, LineEnds ends = LineEnds::after_each,
+                       const char* warning_prefix = nullptr);
 // The first line behind `prefix`, then the others, in order.
 void put_lines_after(Sink* sink, const char* prefix, Charset charset);
 

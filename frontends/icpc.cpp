@@ -7,7 +7,6 @@
 // as well; other extra arguments are the system's and are passed over.
 #include "front_end.h"
 #include "platform.h"
-#include "start_up_heap.h"
 
 namespace {
 

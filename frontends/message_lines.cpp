@@ -4,8 +4,10 @@
 
 namespace {
 
-void put_line(Sink* sink, const Line& line, Charset charset, LineEnds ends, bool first) {
+void put_line(Sink* sink, const Line& line, Charset charset, LineEnds ends, bool first,
+              const char* prefix = nullptr) {
     if (ends == LineEnds::between && !first) sink_end_line(sink);
+    if (prefix != nullptr) sink_text(sink, prefix, charset);
     sink_bytes(sink, line.bytes, line.length, charset);
     if (ends == LineEnds::after_each) sink_end_line(sink);
 }
@@ -22,13 +24,13 @@ void put_all_lines(Sink* sink, Charset charset, LineEnds ends) {
     }
 }
 
-void put_verdict_first(Sink* sink, Charset charset, LineEnds ends) {
+void put_verdict_first(Sink* sink, Charset charset, LineEnds ends, const char* warning_prefix) {
     int last = last_line_start();
     int position = last;
     Line line;
     if (next_line(&position, &line)) put_line(sink, line, charset, ends, true);
     position = 0;
-    while (position < last && next_line(&position, &line)) put_line(sink, line, charset, ends, false);
+    while (position < last && next_line(&position, &line)) put_line(sink, line, charset, ends, false, warning_prefix);
 }
 
 void put_lines_after(Sink* sink, const char* prefix, Charset charset) {

@@ -10,7 +10,6 @@
 // -appes it holds them as XML.
 #include "front_end.h"
 #include "platform.h"
-#include "start_up_heap.h"
 
 namespace {
 

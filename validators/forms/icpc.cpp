@@ -9,7 +9,6 @@
 #include "front_end.h"
 #include "io_status.h"
 #include "platform.h"
-#include "start_up_heap.h"
 
 namespace {
 

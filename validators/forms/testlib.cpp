@@ -6,7 +6,6 @@
 // over.
 #include "front_end.h"
 #include "platform.h"
-#include "start_up_heap.h"
 
 namespace {
 

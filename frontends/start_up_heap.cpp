@@ -6,9 +6,9 @@
 // front end and its plain checker. A request beyond the table gets no
 // memory, as under a limit, and the C library copes with that.
 //
-// Included once in each front end, by its system's file. Builds with a
+// A source of every front end's own program, not of a library: the linker
+// must meet these definitions before the C library's. Builds with a
 // sanitizer keep their own allocator, and so does any C library but GNU's.
-#pragma once
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -26,13 +26,13 @@ namespace start_up_heap {
 
 // The start-up takes under 2 KB; the rest is room for long search paths.
 constexpr size_t room = 8192;
-alignas(16) inline uint8_t table[room];
-inline size_t used;
+alignas(16) uint8_t table[room];
+size_t used;
 
 // Each block starts with its size, so that realloc can copy it.
 constexpr size_t header = 16;
 
-inline size_t block_size(void* block) {
+size_t block_size(void* block) {
     size_t size;
     memcpy(&size, static_cast<uint8_t*>(block) - header, sizeof size);
     return size;
