@@ -2,6 +2,9 @@
 // program that runs the checker inside itself (the grading systems' front
 // ends, checkview, the fuzz targets, the tests).
 #pragma once
+#include <cstdint>
+
+#include "jury_reads.h"
 
 namespace cellcheck {
 
@@ -11,6 +14,14 @@ constexpr int argument_count = 3;
 constexpr int input_argument = 1;
 constexpr int model_argument = 2;
 constexpr int answer_argument = 3;
+
+// The task's limits: what each read of the input file takes, as the
+// validator holds a jury's file to it. A placed cell holds 1 and one more
+// for each side neighbour placed after it. The console's code page: 0x84
+// a-umlaut.
+inline constexpr Quantity row_count_read = {"ridade arv", 1, 100};
+inline constexpr Quantity column_count_read = {"veergude arv", 1, 100};
+inline constexpr Quantity value_read = {"lahtri v\x84" "\x84" "rtus", 1, 5};
 
 // Judges one answer, with the runtime started (start_program) and the files
 // as the runtime's arguments 1 to argument_count: the command line's, or

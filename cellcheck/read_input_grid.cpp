@@ -5,15 +5,15 @@
 
 namespace cellcheck {
 
+// Line 1 holds M and N, the rest of it skipped; then the M rows of N values,
+// which the checker reads in row order across line ends.
 void read_input_grid() {
     TextInput input;
-    open_input(input, arg(input_argument));
-    require_io_ok();
-    row_count = static_cast<int16_t>(read_int(input));
-    require_io_ok();
-    column_count = static_cast<int16_t>(read_int(input));
-    skip_line(input);
-    require_io_ok();
+    open_jury_file(input, input_argument);
+    row_count = static_cast<int16_t>(read_jury_int(input, row_count_read));
+    read_jury_separator(input, Separator::space);
+    column_count = static_cast<int16_t>(read_jury_int(input, column_count_read));
+    skip_jury_line(input);
     // The border needs a row and a column beyond the last cell. A grid that
     // does not fit ends like a failed bounds check.
     if (row_count > max_side || column_count > max_side) {
@@ -23,12 +23,12 @@ void read_input_grid() {
     for (int16_t i = 1; i <= rows; i++) {
         const int16_t columns = column_count;
         for (int16_t j = 1; j <= columns; j++) {
-            input_grid[i][j] = static_cast<int16_t>(read_int(input));
-            require_io_ok();
+            if (j > 1) read_jury_separator(input, Separator::space);
+            input_grid[i][j] = static_cast<int16_t>(read_jury_int(input, value_read));
         }
+        read_jury_separator(input, Separator::line_end);
     }
-    close_input(input);
-    require_io_ok();
+    close_jury_file(input);
 }
 
 } // namespace cellcheck

@@ -2,6 +2,9 @@
 // program that runs the checker inside itself (the grading systems' front
 // ends, checkview, the fuzz targets, the tests).
 #pragma once
+#include <cstdint>
+
+#include "jury_reads.h"
 
 namespace examcheck {
 
@@ -11,6 +14,15 @@ constexpr int argument_count = 3;
 constexpr int input_argument = 1;
 constexpr int model_argument = 2;
 constexpr int answer_argument = 3;
+
+// The task's limits: what each read of the input file takes, as the
+// validator holds a jury's file to it. A name is a whole line of 1 to 255
+// bytes. The console's code page: 0x84 a-umlaut, 0xE4 o-tilde.
+inline constexpr Quantity subject_count_read = {"ainete arv", 1, 10};
+inline constexpr Quantity name_read = {"aine nimi", 1, 255};
+inline constexpr Quantity study_time_read = {"\xE4" "ppimise aeg", 0, INT16_MAX};
+inline constexpr Quantity day_count_read = {"eksamip\x84" "evade arv", 0, 10};
+inline constexpr Quantity day_read = {"eksamip\x84" "ev", 1, INT16_MAX};
 
 // Judges one answer, with the runtime started (start_program) and the files
 // as the runtime's arguments 1 to argument_count: the command line's, or

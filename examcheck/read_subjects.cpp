@@ -9,26 +9,23 @@ namespace examcheck {
 
 namespace {
 
+// Per subject: its name line, right after the previous record, never
+// searched for; its study time, the rest of that line skipped; the day
+// count and the days, the rest of the last one's line skipped.
 void read_subject(TextInput& input, Subject& subject) {
-    // The name is the very next line, whatever it holds; never searched for.
-    subject.name = read_text(input, max_text_length);
-    skip_line(input);
-    require_io_ok();
-    subject.study_time = static_cast<int16_t>(read_int(input));
-    skip_line(input);
-    require_io_ok();
-    subject.day_count = static_cast<int16_t>(read_int(input));
-    require_io_ok();
+    subject.name = read_jury_name(input, name_read);
+    subject.study_time = static_cast<int16_t>(read_jury_int(input, study_time_read));
+    skip_jury_line(input);
+    subject.day_count = static_cast<int16_t>(read_jury_int(input, day_count_read));
     if (subject.day_count > max_exam_days) {
         runtime_error(fault_range_check, this_place());
     }
     const int16_t days = subject.day_count;
     for (int16_t j = 1; j <= days; j++) {
-        subject.exam_days[j] = static_cast<int16_t>(read_int(input));
-        require_io_ok();
+        read_jury_separator(input, Separator::space);
+        subject.exam_days[j] = static_cast<int16_t>(read_jury_int(input, day_read));
     }
-    skip_line(input);
-    require_io_ok();
+    skip_jury_line(input);
     subject.taken = false;
 }
 
@@ -36,11 +33,9 @@ void read_subject(TextInput& input, Subject& subject) {
 
 void read_subjects() {
     TextInput input;
-    open_input(input, arg(input_argument));
-    require_io_ok();
-    subject_count = static_cast<int16_t>(read_int(input));
-    skip_line(input);
-    require_io_ok();
+    open_jury_file(input, input_argument);
+    subject_count = static_cast<int16_t>(read_jury_int(input, subject_count_read));
+    skip_jury_line(input);
     if (subject_count > max_subjects) {
         runtime_error(fault_range_check, this_place());
     }
@@ -48,8 +43,7 @@ void read_subjects() {
     for (int16_t i = 1; i <= n; i++) {
         read_subject(input, subjects[i]);
     }
-    close_input(input);
-    require_io_ok();
+    close_jury_file(input);
 }
 
 } // namespace examcheck

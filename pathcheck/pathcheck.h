@@ -2,6 +2,9 @@
 // program that runs the checker inside itself (the grading systems' front
 // ends, checkview, the fuzz targets, the tests).
 #pragma once
+#include <cstdint>
+
+#include "jury_reads.h"
 
 namespace pathcheck {
 
@@ -9,6 +12,13 @@ namespace pathcheck {
 constexpr int argument_count = 2;
 constexpr int input_argument = 1;
 constexpr int answer_argument = 2;
+
+// The task's limits: what each read of the input file takes, as the
+// validator holds a jury's file to it. The checker's own tables hold every
+// count that 16 bits give (path_data.h).
+inline constexpr Quantity point_count_read = {"punktide arv", 3, 1000};
+inline constexpr Quantity x_read = {"x-koordinaat", INT16_MIN, INT16_MAX};
+inline constexpr Quantity y_read = {"y-koordinaat", INT16_MIN, INT16_MAX};
 
 // Judges one answer, with the runtime started (start_program) and the files
 // as the runtime's arguments 1 to argument_count: the command line's, or

@@ -4,6 +4,7 @@
 #include "buffered_reads.h"
 #include "fault_numbers.h"
 #include "io_status.h"
+#include "jury_reads.h"
 #include "output.h"
 #include "parse_int.h"
 #include "termination.h"

@@ -13,7 +13,18 @@ constexpr char extra_on_line_end[] = ". rea l\xE4" "pus";
 
 } // namespace
 
-void start_message() { take_io_status(); }
+namespace {
+
+const char* jury_prefix;
+
+} // namespace
+
+void judge_as_jury(const char* prefix) { jury_prefix = prefix; }
+
+void start_message() {
+    take_io_status();
+    if (jury_prefix != nullptr) write_text(jury_prefix);
+}
 
 void end_rejection() {
     end_line();
@@ -22,6 +33,7 @@ void end_rejection() {
 
 void end_warning() {
     end_line();
+    if (jury_prefix != nullptr) stop_program(1);
     take_io_status();
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 #include <cstdint>
 
+#include "decimal.h"
 #include "io_status.h"
 #include "output.h"
 #include "text.h"
@@ -44,9 +45,22 @@ inline void write_piece(const char* text) { write_text(text); }
 inline void write_piece(const Text& text) { write_text(text); }
 inline void write_piece(int32_t number) { write_int(number); }
 inline void write_piece(char byte) { write_char(static_cast<uint8_t>(byte)); }
+// A count that may pass 32 bits, as a line number of a long file.
+inline void write_piece(int64_t number) {
+    uint8_t digits[max_decimal_length];
+    const int length = put_decimal(number, digits + max_decimal_length);
+    for (int k = max_decimal_length - length; k < max_decimal_length; ++k) write_char(digits[k]);
+}
 
-// Takes the pending status, so that the line that follows is written.
+// Takes the pending status, so that the line that follows is written; then
+// writes the jury's prefix, when one is set.
 void start_message();
+
+// For a validator that judges the jury's own answer by the checker's
+// judging: from here on every message line starts with `prefix`, and a
+// warning ends the program as a rejection does, since any finding in that
+// answer is the jury's fault. nullptr ends it.
+void judge_as_jury(const char* prefix);
 
 // Ends a rejection's line and stops with exit code 1.
 [[noreturn]] void end_rejection();

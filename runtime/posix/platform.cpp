@@ -282,7 +282,9 @@ uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* go
         n = is_compact_spill(handle) ? compact_spill_read(handle, buffer, static_cast<size_t>(size))
                                      : read_ahead_read(fd, buffer, static_cast<size_t>(size));
     } while (n < 0 && (errno == EINTR || waited_for(fd, errno, POLLIN)));
-    if (n < 0) return errno == EPIPE || errno == ECONNRESET ? 0 : code_of(errno);
+    // A pipe whose writer has gone reads 0 bytes; every failure is a fault,
+    // a connection reset included, lest a file cut short pass as whole.
+    if (n < 0) return code_of(errno);
     *got = static_cast<int>(n);
     return 0;
 }

@@ -2,6 +2,9 @@
 // twice, also when the data arrives in small pieces.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <string>
@@ -67,6 +70,45 @@ TEST_F(PipeInput, LinesAfterLookAheadComeWhole) {
     EXPECT_EQ(run_ops(input, "ieneset"), "7 F F F s F [second line]");
     EXPECT_EQ(run_ops(input, "sett"), "s T [" + blanks.substr(0, 255) + "] [" + blanks.substr(0, 255) + "]");
     EXPECT_EQ(run_ops(input, "tte"), "[" + blanks.substr(0, 90) + "\x1a" + "end] [] T");
+}
+
+// Standard input on a TCP connection that the sender resets mid-file: the
+// reset is a read fault, never the end of the file, so that "1 2 3 4 5 6",
+// cut from "1 2 3 4 5 65", is not read as a whole file.
+TEST(SocketInput, AConnectionResetIsAFaultNotTheEnd) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const int sender = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(sender, reinterpret_cast<sockaddr*>(&address), size), 0);
+    const int receiver = accept(listener, nullptr, nullptr);
+    ASSERT_GE(receiver, 0);
+    const std::string sent = "1 2 3 4 5 6";
+    ASSERT_EQ(write(sender, sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
+    usleep(20000);
+    // A close with a zero linger time sends a reset instead of the end.
+    const linger reset{1, 0};
+    ASSERT_EQ(setsockopt(sender, SOL_SOCKET, SO_LINGER, &reset, sizeof reset), 0);
+    close(sender);
+    usleep(20000);
+
+    TextInput input{};
+    attach_input(input, receiver);
+    take_io_status();
+    IoStatus status = 0;
+    for (int k = 1; k <= 6 && status == 0; ++k) {
+        read_int(input);
+        status = take_io_status();
+    }
+    EXPECT_NE(status, 0);
+    close(receiver);
+    close(listener);
 }
 
 } // namespace

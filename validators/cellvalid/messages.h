@@ -1,18 +1,12 @@
-// The validator's own texts, as bytes of the console's code page: 0x84
-// a-umlaut, 0xE4 o-tilde. Literals are split after each escape.
+// The validator's own texts, as bytes of the console's code page: 0x81
+// u-umlaut, 0x84 a-umlaut. Literals are split after each escape.
 #pragma once
 
 namespace cellvalid {
 
 inline constexpr char usage_roles[] = " sisendfail [n\x84" "idisfail]";
-inline constexpr char row_count_name[] = "ridade arv";
-inline constexpr char column_count_name[] = "veergude arv";
-inline constexpr char value_name[] = "lahtri v\x84" "\x84" "rtus";
-// "oodati EI SAA, sest lahtri R C väärtus V ei ole vahemikus 0 kuni D"
-inline constexpr char cell_start[] = "oodati EI SAA, sest lahtri ";
-inline constexpr char cell_value[] = " v\x84" "\x84" "rtus ";
-inline constexpr char cell_range[] = " ei ole vahemikus 0 kuni ";
-// "oodati EI SAA, sest väärtuste summa on S, aga peaks olema T"
-inline constexpr char sum_start[] = "oodati EI SAA, sest v\x84" "\x84" "rtuste summa on ";
+// The model answer's first line against the grid.
+inline constexpr char order_exists_text[] = "j\x84" "rjekord on olemas, aga n\x84" "idisvastus on EI SAA";
+inline constexpr char no_order_text[] = "oodati EI SAA, sest \x81" "htegi j\x84" "rjekorda ei ole";
 
 } // namespace cellvalid

@@ -5,14 +5,16 @@
 
 namespace examvalid {
 
-constexpr int input_argument = 1;
-constexpr int model_argument = 2;
-
 // Judges the input file named by argument 1, and with a second argument the
-// first line of the model answer against it, with the runtime started.
-// Never returns: "Korras" and exit 0 for valid files, the first fault and
-// exit 1, the runtime-error report for a file that cannot be opened or
-// read, the usage line and exit 1 for other than one or two arguments.
+// model answer against it, with the runtime started and the jury reads
+// validating. Never returns: "Korras" and exit 0 for valid files, the first
+// fault and exit 1, the runtime-error report for a file that cannot be
+// opened or read, the usage line and exit 1 for other than one or two
+// arguments.
 [[noreturn]] void run();
+
+// Refuses names that a contestant's answer could not tell apart, each at
+// its line, where no fault of reading came before it.
+void check_names();
 
 } // namespace examvalid

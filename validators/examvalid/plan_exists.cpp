@@ -1,8 +1,15 @@
+#include "plan_exists.h"
+
+#include <cstdint>
+
 #include "subjects.h"
 
 namespace examvalid {
 
 namespace {
+
+using examcheck::max_exam_days;
+using examcheck::max_subjects;
 
 constexpr int32_t never = INT32_MAX;
 constexpr int set_count = 1 << max_subjects;
@@ -18,17 +25,23 @@ int32_t earliest_end[set_count];
 // The checker's rule: each exam on one of its subject's days, later than the
 // previous exam's day plus its study time; before the first exam that day is 1.
 bool plan_exists() {
-    const int full = (1 << subject_count) - 1;
+    const int16_t count = examcheck::subject_count < 0 ? int16_t{0} : examcheck::subject_count;
+    // The table holds no more; the checker's reading refuses such a file.
+    if (count > max_subjects) return false;
+    const int full = (1 << count) - 1;
     for (int s = 0; s <= full; ++s) earliest_end[s] = never;
     earliest_end[0] = 1;
     for (int s = 0; s <= full; ++s) {
         if (earliest_end[s] == never) continue;
-        for (int i = 1; i <= subject_count; ++i) {
+        for (int i = 1; i <= count; ++i) {
             const int bit = 1 << (i - 1);
             if ((s & bit) != 0) continue;
-            const int32_t after = earliest_end[s] + subjects[i].study_time;
-            for (int j = 1; j <= subjects[i].day_count; ++j) {
-                const int32_t day = subjects[i].exam_days[j];
+            const examcheck::Subject& subject = examcheck::subjects[i];
+            const int32_t after = earliest_end[s] + subject.study_time;
+            // Only the listed days the table can hold.
+            const int16_t days = subject.day_count > max_exam_days ? max_exam_days : subject.day_count;
+            for (int j = 1; j <= days; ++j) {
+                const int32_t day = subject.exam_days[j];
                 if (day > after && day < earliest_end[s | bit]) earliest_end[s | bit] = day;
             }
         }

@@ -4,14 +4,23 @@
 #include "checkrt.h"
 #include "judging.h"
 #include "messages.h"
+#include "model_answer.h"
+#include "plan_exists.h"
+#include "steps.h"
 #include "subjects.h"
 
 namespace examvalid {
 
 void run() {
-    if (arg_count() != input_argument && arg_count() != model_argument) require_arg_count(model_argument, usage_roles);
-    read_subjects();
-    if (arg_count() == model_argument) check_model_answer();
+    if (!model_answer::given()) require_arg_count(model_answer::input_argument, usage_roles);
+    examcheck::read_subjects();
+    check_names();
+    require_jury_ok();
+    if (model_answer::given()) {
+        examcheck::read_model_answer();
+        model_answer::check_first_line(examcheck::solvable, plan_exists(), plan_exists_text, no_plan_text);
+        model_answer::judge_whole(examcheck::answer_argument, examcheck::check_output);
+    }
     accept_answer();
 }
 

@@ -5,9 +5,10 @@
 // as UTF-8 with LF, go to standard error, nothing to standard output. A
 // fault (standard input that cannot be read) ends with the error's number,
 // or 255 where that would be 0, 42, 43 or above 255. The flags are the
-// system's and are passed over.
+// system's and are passed over. The format's files have LF line ends.
 #include "front_end.h"
 #include "io_status.h"
+#include "jury_reads.h"
 #include "platform.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr int invalid_code = 43;
 void start_front_end() {
     // The validator reads its one file by the empty name: standard input.
     const Text input = text_from("");
+    validate_jury_files(LineEndRule::lf);
     run_checker(input, input, input);
 }
 

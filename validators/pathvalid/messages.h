@@ -5,11 +5,7 @@
 namespace pathvalid {
 
 inline constexpr char usage_roles[] = " sisendfail";
-inline constexpr char point_count_name[] = "punktide arv";
-inline constexpr char x_name[] = "x-koordinaat";
-inline constexpr char y_name[] = "y-koordinaat";
-// Two points make a path that runs back along its own edge.
-inline constexpr char two_points[] = "kahest punktist ei saa kinnist murdjoont";
+// "punkt K on samas kohas kui punkt J": point K is where point J is.
 inline constexpr char same_place_start[] = "punkt ";
 inline constexpr char same_place_middle[] = " on samas kohas kui punkt ";
 inline constexpr char one_line[] = "k\xE4" "ik punktid on \x81" "hel sirgel";

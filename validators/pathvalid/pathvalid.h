@@ -6,11 +6,15 @@ namespace pathvalid {
 
 constexpr int input_argument = 1;
 
-// Judges the input file named by argument 1, with the runtime started.
-// Never returns: "Korras" and exit 0 for a valid file, the first fault and
-// exit 1 for an invalid one, the runtime-error report for a file that
-// cannot be opened or read, the usage line and exit 1 for other than one
-// argument.
+// Judges the input file named by argument 1, with the runtime started and
+// the jury reads validating. Never returns: "Korras" and exit 0 for a valid
+// file, the first fault and exit 1 for an invalid one, the runtime-error
+// report for a file that cannot be opened or read, the usage line and exit
+// 1 for other than one argument.
 [[noreturn]] void run();
+
+// Refuses points that no closed path can visit, each at its line, where no
+// fault of reading came before it.
+void check_points();
 
 } // namespace pathvalid

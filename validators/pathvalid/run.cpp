@@ -1,16 +1,18 @@
 // The steps of one run, in order; each may end the program.
 #include "pathvalid.h"
 
+#include "checkrt.h"
 #include "judging.h"
 #include "messages.h"
-#include "points.h"
+#include "steps.h"
 
 namespace pathvalid {
 
 void run() {
     require_arg_count(input_argument, usage_roles);
-    read_points();
+    pathcheck::read_points();
     check_points();
+    require_jury_ok();
     accept_answer();
 }
 
