@@ -124,10 +124,14 @@ def example_runs(examples, bin_dir, checkers):
     return runs
 
 
-def matching_case(cases, example):
-    """The case (input path, answer path) that holds the example's task."""
+def matching_case(cases, example, line_ends=None):
+    """The case (input path, answer path) that holds the example's task; with
+    line_ends=b"\n", the case's files hold the example's lines with LF."""
+    def as_packed(data):
+        return data if line_ends is None else data.replace(b"\r\n", line_ends)
     for input_path, answer_path in cases:
-        if read(input_path) == example.input and (example.model is None or read(answer_path) == example.model):
+        if read(input_path) == as_packed(example.input) and (
+                example.model is None or read(answer_path) == as_packed(example.model)):
             return input_path, answer_path
     raise Refused(f"no test case holds the task of the example {example.label}")
 
@@ -305,7 +309,8 @@ def check_icpc_package(package, examples, work):
     """Every way the package is judged, for each example: [] or the faults."""
     faults = []
     cases = icpc_cases(package)
-    matched = [(e, matching_case(cases, e)) for e in examples]
+    # The format's files have LF line ends, which its input validator requires.
+    matched = [(e, matching_case(cases, e, b"\n")) for e in examples]
     for index, program in enumerate(problemtools_programs(package)):
         place = os.path.join(work, f"problemtools-{index}")
         os.makedirs(place)
