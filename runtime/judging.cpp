@@ -28,12 +28,16 @@ void start_message() {
 
 void end_rejection() {
     end_line();
+    jury_prefix = nullptr;
     stop_program(1);
 }
 
 void end_warning() {
     end_line();
-    if (jury_prefix != nullptr) stop_program(1);
+    if (jury_prefix != nullptr) {
+        jury_prefix = nullptr;
+        stop_program(1);
+    }
     take_io_status();
 }
 

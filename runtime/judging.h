@@ -59,7 +59,9 @@ void start_message();
 // For a validator that judges the jury's own answer by the checker's
 // judging: from here on every message line starts with `prefix`, and a
 // warning ends the program as a rejection does, since any finding in that
-// answer is the jury's fault. nullptr ends it.
+// answer is the jury's fault. nullptr ends it, and so does the rejection; a
+// host that runs programs one after another, where a runtime error may have
+// cut such a judging short, gives nullptr before the next.
 void judge_as_jury(const char* prefix);
 
 // Ends a rejection's line and stops with exit code 1.

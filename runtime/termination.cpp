@@ -4,7 +4,6 @@
 #include "fault_handler.h"
 #include "host.h"
 #include "io_status.h"
-#include "judging.h"
 #include "output.h"
 #include "platform.h"
 #include "text_input.h"
@@ -31,7 +30,6 @@ __attribute__((noinline)) void start_program(int argc, char** argv) {
     install_fault_handler(end_on_fault);
     platform_start(argc, argv);
     discard_output();
-    judge_as_jury(nullptr);
     attach_input(standard_input, platform_standard_input());
     take_io_status();
 }

@@ -37,6 +37,7 @@ LAYERS = [
     ("report", ["error_report"]),
     ("termination", ["termination"]),
     ("judging", ["judging"]),
+    ("jury reads", ["jury_reads"]),
     ("the whole runtime", ["checkrt"]),
 ]
 LAYER_OF = {name: rank for rank, (_, names) in enumerate(LAYERS) for name in names}
