@@ -3,9 +3,10 @@
 
   make_seeds.py TARGET OUT_DIR
 
-TARGET is reader or PROGRAM_contestant / PROGRAM_jury for pathcheck,
-examcheck and cellcheck. Each seed has the layout that the target's input
-has (see fuzz_reader.cpp and oracle.cpp)."""
+TARGET is reader, PROGRAM_contestant / PROGRAM_jury for pathcheck,
+examcheck and cellcheck, or pathvalid, examvalid or cellvalid. Each seed
+has the layout that the target's input has (see fuzz_reader.cpp,
+oracle.cpp and fuzz_validator.cpp)."""
 
 import hashlib
 import os
@@ -103,11 +104,100 @@ def jury_seeds(program):
             yield bytes([answer, len(model), repeats]) + model + head + body
 
 
+VALIDATORS = {"pathvalid": "pathcheck", "examvalid": "examcheck", "cellvalid": "cellcheck"}
+
+
+def table_files(case):
+    """The case's files, the table's shared ones under its own."""
+    files = {name: value for kind, name, value in case.shared_files if kind == "file"}
+    files.update(files_of(case))
+    return files
+
+
+def validator_inputs(validator):
+    """(input, model or None) of the validator's table and of its checker's."""
+    table = os.path.join(root, "tests", "e2e", "cases", validator + ".cases")
+    for case in read_table(table) if os.path.exists(table) else []:
+        files = table_files(case)
+        roles = [files.get(a) for a in case.args]
+        if 1 <= len(roles) <= 2 and None not in roles:
+            yield roles[0], roles[1] if len(roles) == 2 else None
+    checker = VALIDATORS[validator]
+    for case in cases(checker):
+        files = table_files(case)
+        roles = [files.get(a) for a in case.args]
+        if len(roles) == (2 if checker == "pathcheck" else 3) and roles[0] is not None:
+            yield roles[0], roles[1] if checker != "pathcheck" else None
+
+
+def grid_of_order(rows, columns, order):
+    """The grid that placing the cells in `order` gives."""
+    later = {}
+    for at, (r, c) in enumerate(order):
+        later[r, c] = at
+    lines = [f"{rows} {columns}"]
+    for r in range(1, rows + 1):
+        row = []
+        for c in range(1, columns + 1):
+            after = sum(1 for n in ((r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1))
+                        if n in later and later[n] > later[r, c])
+            row.append(str(1 + after))
+        lines.append(" ".join(row))
+    moves = [str(len(order))] + [f"{r} {c}" for r, c in order]
+    return ("\r\n".join(lines) + "\r\n").encode(), ("\r\n".join(moves) + "\r\n").encode()
+
+
+def generated_inputs(validator):
+    """Files at and near the tables' limits, with model answers."""
+    rng = random.Random(3)
+    if validator == "pathvalid":
+        for n in (1000, 40):
+            places = rng.sample([(x, y) for x in range(-50, 50) for y in range(-50, 50)], n)
+            yield (f"{n}\n" + "".join(f"{x} {y}\n" for x, y in places)).encode(), None
+        yield b"5\r\n0 0\r\n1 0\r\n2 0\r\n3 0\r\n1 1\r\n", None
+        yield b"3\n-32768 32767\n32767 -32768\n0 0\n", None
+    elif validator == "examvalid":
+        names = ["Algebra", "History", "A", "B", "C", "D", "E", "F", "G", "H"]
+        for n in (10, 9, 4):
+            lines = [str(n)]
+            for i in range(n):
+                days = sorted(rng.sample(range(1, 60), rng.randrange(0, 11)))
+                lines += [names[i], str(rng.randrange(0, 6)), " ".join([str(len(days))] + [str(d) for d in days])]
+            yield ("\r\n".join(lines) + "\r\n").encode(), b"EI SAA\r\n"
+    else:
+        for rows, columns in ((4, 4), (3, 5), (2, 8), (100, 100), (1, 100), (7, 9)):
+            cells = [(r, c) for r in range(1, rows + 1) for c in range(1, columns + 1)]
+            rng.shuffle(cells)
+            grid, moves = grid_of_order(rows, columns, cells)
+            yield grid, moves
+            yield grid, b"EI SAA\r\n"
+
+
+def validator_seeds(validator):
+    seen = set()
+    for jury_input, model in list(validator_inputs(validator)) + list(generated_inputs(validator)):
+        if validator == "pathvalid":
+            seeds = [jury_input]
+        elif b"\0" in jury_input:
+            seeds = [bytes([0]) + jury_input]
+        else:
+            # No model, "EI SAA", a line that says an answer exists, the model.
+            seeds = [bytes([mode]) + jury_input for mode in (0, 1, 2)]
+            if model is not None:
+                seeds.append(bytes([3]) + jury_input + b"\0" + model)
+        for seed in seeds:
+            if seed not in seen:
+                seen.add(seed)
+                yield seed
+
+
 def main():
     target, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
     if target == "reader":
         seeds = reader_seeds()
+    elif target in VALIDATORS:
+        seeds = validator_seeds(target)
     else:
         program, variant = target.rsplit("_", 1)
         seeds = contestant_seeds(program) if variant == "contestant" else jury_seeds(program)

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "line_patterns.h"
+
 void Bytes::add(const char* s) { add(reinterpret_cast<const uint8_t*>(s), static_cast<int>(strlen(s))); }
 
 void Bytes::add(const uint8_t* bytes, int count) {
@@ -32,47 +34,20 @@ const uint8_t* written;
 int written_length;
 const char* answer_path;
 
+bool matches(const char* pattern, const uint8_t* line, int length) {
+    return line_matches(pattern, line, length, answer_path);
+}
+
+bool matches_any(const char* const* patterns, int count, const uint8_t* line, int length) {
+    return line_matches_any(patterns, count, line, length, answer_path);
+}
+
 [[noreturn]] void fail(const char* what) {
     fprintf(stderr, "oracle: %s\n", what);
     fprintf(stderr, "oracle: output was:\n");
     fwrite(written, 1, static_cast<size_t>(written_length), stderr);
     fprintf(stderr, "\n");
     abort();
-}
-
-// One line against one pattern, by backtracking over the texts.
-bool matches(const char* pattern, const uint8_t* line, int length) {
-    if (*pattern == 0) return length == 0;
-    switch (*pattern) {
-    case '\1': {
-        int at = 0;
-        if (at < length && line[at] == '-') at++;
-        int digits = 0;
-        while (at + digits < length && line[at + digits] >= '0' && line[at + digits] <= '9') digits++;
-        if (digits == 0 || digits > 10) return false;
-        if (digits > 1 && line[at] == '0') return false;
-        if (at == 1 && digits == 1 && line[1] == '0') return false; // no "-0"
-        return matches(pattern + 1, line + at + digits, length - at - digits);
-    }
-    case '\2':
-        for (int n = 0; n <= length && n <= 255; n++)
-            if (matches(pattern + 1, line + n, length - n)) return true;
-        return false;
-    case '\3': {
-        int n = static_cast<int>(strlen(answer_path));
-        return n <= length && memcmp(line, answer_path, static_cast<size_t>(n)) == 0 &&
-               matches(pattern + 1, line + n, length - n);
-    }
-    default:
-        return length > 0 && static_cast<uint8_t>(*pattern) == line[0] &&
-               matches(pattern + 1, line + 1, length - 1);
-    }
-}
-
-bool matches_any(const char* const* patterns, int count, const uint8_t* line, int length) {
-    for (int i = 0; i < count; i++)
-        if (matches(patterns[i], line, length)) return true;
-    return false;
 }
 
 bool is_hex8(const uint8_t* at) {

@@ -28,6 +28,7 @@ if [ "$seconds" -gt 120 ] && [ "${FUZZ_LONG:-0}" != 1 ]; then seconds=120; fi
 jobs=$(nproc)
 targets=(reader)
 for p in pathcheck examcheck cellcheck; do targets+=("${p}_contestant" "${p}_jury"); done
+targets+=(pathvalid examvalid cellvalid)
 
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
 
