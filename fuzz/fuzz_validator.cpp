@@ -39,9 +39,6 @@ ProgramOutput validator_run;
 ProgramOutput first_validator_run;
 ProgramOutput checker_run;
 
-const char input_name[] = "input.txt";
-const char model_name[] = "model.txt";
-const char answer_name[] = "output.txt";
 const char impossible_line[] = "EI SAA\r\n";
 
 void split(const uint8_t* data, int size) {
@@ -85,10 +82,10 @@ void run_validator(ProgramOutput& out) {
     // sets it before the run.
     validate_jury_files(LineEndRule::lf_or_crlf);
     const ProgramFile run_files[] = {
-        {input_name, files.input.data, files.input.length},
-        {model_name, files.model.data, files.model.length},
+        {oracle_input_name, files.input.data, files.input.length},
+        {oracle_model_name, files.model.data, files.model.length},
     };
-    static const char* const args[] = {input_name, model_name};
+    static const char* const args[] = {oracle_input_name, oracle_model_name};
     run_in_process(task.validate, oracle_program.reset, run_files, 2, args, model_given ? 2 : 1, out);
 }
 
@@ -98,17 +95,7 @@ void run_checker(const uint8_t* answer, int answer_length, ProgramOutput& out) {
     check_jury_files();
     files.answer.length = 0;
     files.answer.add(answer, answer_length);
-    const ProgramFile run_files[] = {
-        {input_name, files.input.data, files.input.length},
-        {model_name, files.model.data, files.model.length},
-        {answer_name, files.answer.data, files.answer.length},
-    };
-    static const char* const two[] = {input_name, answer_name};
-    static const char* const three[] = {input_name, model_name, answer_name};
-    const bool with_model = oracle_program.file_count == 3;
-    run_in_process(oracle_program.run, oracle_program.reset, run_files, 3, with_model ? three : two,
-                   with_model ? 3 : 2, out);
-    judge(files, answer_name, out.bytes, out.length, out.overflow, out.end);
+    run_and_judge_checker(files, out);
 }
 
 void run_checkers() {
@@ -152,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (model_given)
         read_model_view(files.model.data, files.model.length, run_case.model_says_exists, run_case.model_holds_more);
     run_validator(validator_run);
-    if (judge_validator(run_case, model_name, validator_run) == ValidatorEnd::accepted) run_checkers();
+    if (judge_validator(run_case, oracle_model_name, validator_run) == ValidatorEnd::accepted) run_checkers();
     // Now and then the validator on the same input again, after the
     // checker's runs: a run that differs shows state that no reset reached.
     if (repeat_due()) {

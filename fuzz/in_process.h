@@ -26,9 +26,7 @@ struct ProgramOutput {
 // the program's name), after `reset` has put the program's tables back; the
 // runtime resets its own state at start-up. The arguments are supplied to
 // the runtime on every run, as the kit's own hosts do (supply_arguments), so
-// that no run sees those that an earlier one left supplied; with
-// FUZZ_PLATFORM_ARGUMENTS=1 in the environment they come through the
-// platform alone, as for a host that never supplies any.
+// that no run sees those that an earlier one left supplied.
 void run_in_process(void (*entry)(), void (*reset)(), const ProgramFile* files, int file_count,
                     const char* const* args, int arg_count, ProgramOutput& output);
 

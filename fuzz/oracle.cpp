@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "in_process.h"
 #include "line_patterns.h"
 
 void Bytes::add(const char* s) { add(reinterpret_cast<const uint8_t*>(s), static_cast<int>(strlen(s))); }
@@ -158,4 +159,18 @@ void make_files(const uint8_t* in, int length, OracleFiles& files) {
     }
     answer.add(in + at, length - at);
 #endif
+}
+
+void run_and_judge_checker(const OracleFiles& files, ProgramOutput& out) {
+    const ProgramFile run_files[] = {
+        {oracle_input_name, files.input.data, files.input.length},
+        {oracle_model_name, files.model.data, files.model.length},
+        {oracle_answer_name, files.answer.data, files.answer.length},
+    };
+    static const char* const two[] = {oracle_input_name, oracle_answer_name};
+    static const char* const three[] = {oracle_input_name, oracle_model_name, oracle_answer_name};
+    const bool with_model = oracle_program.file_count == 3;
+    run_in_process(oracle_program.run, oracle_program.reset, run_files, 3, with_model ? three : two,
+                   with_model ? 3 : 2, out);
+    judge(files, oracle_answer_name, out.bytes, out.length, out.overflow, out.end);
 }

@@ -55,6 +55,17 @@ struct OracleFiles {
 // Splits the fuzzer's input into the run's files.
 void make_files(const uint8_t* in, int length, OracleFiles& files);
 
+// The names under which a checker is given the run's files.
+inline constexpr char oracle_input_name[] = "input.txt";
+inline constexpr char oracle_model_name[] = "model.txt";
+inline constexpr char oracle_answer_name[] = "output.txt";
+
+struct ProgramOutput;
+
+// Runs the checker in-process on `files`, keeping what it wrote in `out`,
+// and judges the run; a violation aborts.
+void run_and_judge_checker(const OracleFiles& files, ProgramOutput& out);
+
 // Judges what a run on `files` wrote and its exit code; the contestant's
 // file was given to the program as `answer_name`. `overflow`: the run wrote
 // more than `written` holds.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the kit and runs each checker on the bundled example tasks. The
-# programs write the console's OEM code page; this script shows their lines
-# converted to UTF-8.
+# Builds the kit and runs each checker on the bundled example tasks, and
+# each validator on their jury files. The programs write the console's OEM
+# code page; this script shows their lines converted to UTF-8.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
