@@ -1,10 +1,8 @@
 #include "captured_run.h"
 
-#include <csetjmp>
 #include <cstring>
 
-#include "host.h"
-#include "text_input.h"
+#include "protected_run.h"
 
 namespace {
 
@@ -17,22 +15,6 @@ constexpr int max_lines = 1 << 15;
 int line_starts[max_lines + 1];
 int line_count;
 
-// The way back from the checker's end to run_captured. On Windows longjmp
-// unwinds frame by frame through the system's tables, which then must
-// cover every frame in between, the fault handler's included; the
-// compiler's own jump only restores the registers, which is all that is
-// needed here.
-#ifdef _WIN32
-void* back_to_run[5];
-#define mark_return_place() __builtin_setjmp(back_to_run)
-#define return_to_run() __builtin_longjmp(back_to_run, 1)
-#else
-jmp_buf back_to_run;
-#define mark_return_place() setjmp(back_to_run)
-#define return_to_run() longjmp(back_to_run, 1)
-#endif
-uint16_t exit_code;
-
 uint16_t capture_write(const uint8_t* bytes, int size, int* accepted) {
     const int room = capture_size - captured_size;
     const int kept = size < room ? size : room;
@@ -44,12 +26,11 @@ uint16_t capture_write(const uint8_t* bytes, int size, int* accepted) {
     return 0;
 }
 
-[[noreturn]] void capture_end(ProgramEnd end) {
-    exit_code = end.code;
-    return_to_run();
-}
+const Host capture_host = {capture_write, false};
 
-const Host capture_host = {capture_write, capture_end, false};
+int file_count;
+const Text* checker_files;
+constexpr uint16_t returned_code = 255;
 
 void split_lines() {
     line_count = 0;
@@ -71,20 +52,18 @@ const uint8_t* const captured = capture_table;
 int captured_size;
 int64_t captured_dropped;
 
+void choose_checker_files(int count, const Text* files) {
+    file_count = count;
+    checker_files = files;
+}
+
 uint16_t run_captured(void (*run)()) {
     captured_size = 0;
     captured_dropped = 0;
-    exit_code = 0;
-    host_take_over(&capture_host);
-    if (mark_return_place() == 0) {
-        run();
-        // An entry that came back ends like a main that returns.
-        host_end({EndKind::returned, 0});
-    }
-    host_take_over(nullptr);
-    close_inputs_left_open();
+    const ProgramEnd end = run_protected(run, file_count, checker_files, &capture_host);
     split_lines();
-    return exit_code;
+    // An entry that came back gives no verdict, which no checker's does.
+    return end.kind == EndKind::returned ? returned_code : end.code;
 }
 
 int captured_line_count() { return line_count; }

@@ -4,9 +4,14 @@
 #pragma once
 #include <cstdint>
 
-// Runs the checker's entry `run`, which ends the program (stop_program,
-// runtime_error or a fault); returns the exit code it ended with. Afterwards standard output
-// is the process's own again.
+#include "text.h"
+
+// The checker's files, its arguments 1 to `count`, kept by address.
+void choose_checker_files(int count, const Text* files);
+
+// Runs the checker's entry `run` on them, which ends the program
+// (stop_program, runtime_error or a fault); returns the exit code it ended
+// with. Afterwards standard output is the process's own again.
 uint16_t run_captured(void (*run)());
 
 // What the run wrote. Bytes past the table are dropped and counted.

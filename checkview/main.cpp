@@ -4,6 +4,7 @@
 #include "../cellcheck/messages.h"
 #include "../examcheck/messages.h"
 #include "../pathcheck/messages.h"
+#include "captured_run.h"
 #include "cellcheck.h"
 #include "checkrt.h"
 #include "examcheck.h"
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
         if (!same_text(name, text_from(view.checker))) continue;
         if (arg_count() - 1 != view.file_count) usage();
         for (int i = 0; i < view.file_count; ++i) checker_files[i] = arg(i + 2);
-        supply_arguments(view.file_count, checker_files);
+        choose_checker_files(view.file_count, checker_files);
         const uint16_t exit_code = view.draw();
         // A picture that did not reach standard output is a failed write.
         stop_program(svg_flush() ? exit_code : status_write_failed);

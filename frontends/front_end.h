@@ -42,21 +42,19 @@ inline uint8_t outcome_exit_code(Outcome outcome, uint8_t accepted, uint8_t reje
 int system_arg_count();
 Text system_arg(int index);
 
-// The process's own argument vector, handed on to the checker's start.
-void keep_program_arguments(int argc, char** argv);
+// Who hands the checker the contestant's file: the contestant, whose file
+// that does not open is a rejection, as in the kit's own programs; or the
+// system (on standard input), whose failure to give it is the system's.
+enum class AnswerFrom : uint8_t { contestant, system };
 
 // Runs the checker on these files; `model` is left out for a checker of two
-// files. Ends through finish_front_end.
-[[noreturn]] void run_checker(const Text& input, const Text& model, const Text& output);
+// files. Ends through finish_front_end, after the checker's run.
+[[noreturn]] void run_checker(const Text& input, const Text& model, const Text& output,
+                              AnswerFrom from = AnswerFrom::contestant);
 
 // "Kasutamine: " (usage), the program's path and `roles`, as the checker's
 // own usage line; ends through finish_front_end as a fault with code 1.
 [[noreturn]] void refuse_arguments(const char* roles);
-
-// "Viga faili " + name + " avamisel" (fault opening the file): a file that
-// the system hands over cannot be opened, which is no fault of the
-// contestant's; ends through finish_front_end as a fault with `status`.
-[[noreturn]] void refuse_file(const Text& name, uint16_t status);
 
 // Lines of a message: LF after each line, or only between lines (a text
 // inside XML).

@@ -13,7 +13,6 @@ uint8_t fault_exit_code(uint16_t kit_code, int verdict_a, int verdict_b) {
 }
 
 int main(int argc, char** argv) {
-    keep_program_arguments(argc, argv);
     platform_start(argc, argv);
     platform_output_is_utf8(); // every system's messages are made UTF-8 here
     start_front_end();

@@ -64,13 +64,7 @@ void start_front_end() {
     // The checker reads the contestant's output by this name. When it does
     // not open (standard input closed or no file, no /proc), the system is
     // at fault, not the contestant: the run must not end as a rejection.
-    Text output = text_from("/dev/stdin");
-    PlatformHandle handle = no_handle;
-    HandleKind kind;
-    uint16_t status = platform_open_read(output, &handle, &kind);
-    if (status != 0) refuse_file(output, status);
-    platform_close(handle);
-    run_checker(system_arg(1), system_arg(2), output);
+    run_checker(system_arg(1), system_arg(2), text_from("/dev/stdin"), AnswerFrom::system);
 }
 
 void finish_front_end(Outcome outcome, uint16_t kit_code) {

@@ -5,13 +5,11 @@
 #include "host.h"
 #include "judging.h"
 #include "output.h"
-#include "termination.h"
+#include "protected_run.h"
 
 namespace {
 
 Text kit_arguments[3];
-int saved_argc;
-char** saved_argv;
 
 uint16_t capture_write(const uint8_t* bytes, int size, int* accepted) {
     capture_bytes(bytes, size);
@@ -19,40 +17,28 @@ uint16_t capture_write(const uint8_t* bytes, int size, int* accepted) {
     return 0;
 }
 
-// Reached by every end of the checker, the fault handler's included.
-[[noreturn]] void capture_end(ProgramEnd end) {
-    // A fault while the messages are written ends as the kit's programs end.
-    host_take_over(nullptr);
-    settle_capture();
-    // A runtime error is a fault whatever its number; a stop with 1 is a
-    // rejection.
-    const bool verdict = end.kind != EndKind::runtime_error;
-    Outcome outcome = verdict && end.code == 0   ? Outcome::accepted
-                      : verdict && end.code == 1 ? Outcome::rejected
-                                                 : Outcome::fault;
-    finish_front_end(outcome, end.code);
-}
+const Host capture_host = {capture_write, false};
 
-const Host capture_host = {capture_write, capture_end, false};
+// Only a stop gives a verdict: 0 accepted, 1 rejected. A runtime error is a
+// fault whatever its number, and so is an entry that came back, which no
+// checker's does.
+Outcome outcome_of(ProgramEnd end) {
+    if (end.kind != EndKind::stopped) return Outcome::fault;
+    return end.code == 0 ? Outcome::accepted : end.code == 1 ? Outcome::rejected : Outcome::fault;
+}
 
 } // namespace
 
-void keep_program_arguments(int argc, char** argv) {
-    saved_argc = argc;
-    saved_argv = argv;
-}
-
-void run_checker(const Text& input, const Text& model, const Text& output) {
+void run_checker(const Text& input, const Text& model, const Text& output, AnswerFrom from) {
     const int count = kit_checker.file_count;
     kit_arguments[0] = input;
     kit_arguments[1] = count == 3 ? model : output;
     kit_arguments[2] = output;
-    supply_arguments(count, kit_arguments);
-    host_take_over(&capture_host);
-    start_program(saved_argc, saved_argv);
-    kit_checker.run();
-    // An entry that came back ends as a main procedure that returns.
-    capture_end({EndKind::returned, 0});
+    const ProgramEnd end = run_protected(kit_checker.run, count, kit_arguments, &capture_host);
+    settle_capture();
+    // The checker's line stands: "Viga faili " + the name + " avamisel".
+    if (from == AnswerFrom::system && answer_open_fault() != 0) finish_front_end(Outcome::fault, answer_open_fault());
+    finish_front_end(outcome_of(end), end.code);
 }
 
 namespace {
@@ -74,4 +60,3 @@ namespace {
 
 void refuse_arguments(const char* roles) { refuse(usage_start, arg(0), roles, 1); }
 
-void refuse_file(const Text& name, uint16_t status) { refuse(file_fault_start, name, at_opening, status); }

@@ -1,19 +1,16 @@
 #include "in_process.h"
 
-#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "arguments.h"
-#include "judging.h"
 #include "memory_platform.h"
-#include "termination.h"
+#include "protected_run.h"
 
 namespace {
 
 ProgramOutput* current;
-jmp_buf run_end;
 
 uint16_t keep_output(const uint8_t* bytes, int size, int* accepted) {
     ProgramOutput& out = *current;
@@ -26,22 +23,7 @@ uint16_t keep_output(const uint8_t* bytes, int size, int* accepted) {
     return 0;
 }
 
-void end_run(ProgramEnd end) {
-    current->end = end;
-    longjmp(run_end, 1);
-}
-
-const Host fuzz_host = {keep_output, end_run, false};
-
-// Starts the runtime and the program from a frame of its own, as a main
-// procedure would: the report's walk ends at this frame, whose return
-// address is the same on every run.
-[[noreturn, gnu::noinline]] void start_and_run(char** argv, void (*entry)()) {
-    start_program(1, argv);
-    entry();
-    fprintf(stderr, "fuzz: the program's entry returned, past the runtime's end\n");
-    abort();
-}
+const Host fuzz_host = {keep_output, false};
 
 constexpr int max_args = 4;
 Text supplied[max_args];
@@ -56,20 +38,16 @@ void run_in_process(void (*entry)(), void (*reset)(), const ProgramFile* files, 
     set_memory_args(args, arg_count);
     if (arg_count > max_args) abort();
     for (int k = 0; k < arg_count; k++) supplied[k] = text_from(args[k]);
-    supply_arguments(arg_count, supplied);
-    // A runtime error may have cut short a validator's judging of a model
-    // answer, which the rejection alone ends.
-    judge_as_jury(nullptr);
-    static char program_name[] = "program";
-    static char* argv[] = {program_name, nullptr};
     output.length = 0;
     output.overflow = false;
     reset();
     current = &output;
-    host_take_over(&fuzz_host);
-    if (setjmp(run_end) == 0) start_and_run(argv, entry);
-    host_take_over(nullptr);
+    output.end = run_protected(entry, arg_count, supplied, &fuzz_host);
     current = nullptr;
+    if (output.end.kind == EndKind::returned) {
+        fprintf(stderr, "fuzz: the program's entry returned, past the runtime's end\n");
+        abort();
+    }
 }
 
 bool same_run(const ProgramOutput& a, const ProgramOutput& b) {

@@ -23,10 +23,10 @@ struct ProgramOutput {
 };
 
 // Runs `entry` with the disk files `files` and the arguments `args` (after
-// the program's name), after `reset` has put the program's tables back; the
-// runtime resets its own state at start-up. The arguments are supplied to
-// the runtime on every run, as the kit's own hosts do (supply_arguments), so
-// that no run sees those that an earlier one left supplied.
+// the program's name), after `reset` has put the program's tables back,
+// through the runtime's protected run, which resets the runtime's own state
+// and supplies the arguments, as for every host. An entry that returns
+// aborts: every program of the kit ends through the runtime.
 void run_in_process(void (*entry)(), void (*reset)(), const ProgramFile* files, int file_count,
                     const char* const* args, int arg_count, ProgramOutput& output);
 

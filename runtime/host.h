@@ -1,7 +1,9 @@
 // Where a program's output goes and how the program ends. By default both
 // are the platform's: standard output and the end of the process. A host
 // that runs a checker inside another program (a grading-system front end,
-// the picture maker, an in-process fuzzer) puts its own in their place.
+// the picture maker, an in-process fuzzer) runs it with run_protected
+// (protected_run.h), which puts the host's output in place and gets the
+// program's end back.
 #pragma once
 #include <cstdint>
 
@@ -21,19 +23,24 @@ struct ProgramEnd {
 
 // One write of program output; *accepted tells how many bytes were taken.
 using HostWrite = uint16_t (*)(const uint8_t* bytes, int size, int* accepted);
-// Ends the program as `end` says; must not return to its caller.
-using HostEnd = void (*)(ProgramEnd end);
 
 struct Host {
     HostWrite write;
-    HostEnd end;
     // Whether the output is shown on a console (the report is shorter there).
     bool output_is_console;
 };
 
-// Puts `host` in charge until the next call; nullptr gives the platform back.
+// Puts `host`'s output in charge until the next call; nullptr gives the
+// platform's back.
 void host_take_over(const Host* host);
 
 uint16_t host_write(const uint8_t* bytes, int size, int* accepted);
-[[noreturn]] void host_end(ProgramEnd end);
 bool host_output_is_console();
+
+// Ends the program as `end` says: inside host_call, by leaving `body` with
+// the end; otherwise by ending the process.
+[[noreturn]] void host_end(ProgramEnd end);
+
+// Calls `body`, which ends through host_end or returns: its end, a return
+// being {returned, 0}. One call at a time.
+ProgramEnd host_call(void (*body)());

@@ -16,8 +16,16 @@ constexpr char extra_on_line_end[] = ". rea l\xE4" "pus";
 namespace {
 
 const char* jury_prefix;
+IoStatus unopened_answer;
 
 } // namespace
+
+IoStatus answer_open_fault() { return unopened_answer; }
+
+void reset_judging() {
+    jury_prefix = nullptr;
+    unopened_answer = 0;
+}
 
 void judge_as_jury(const char* prefix) { jury_prefix = prefix; }
 
@@ -56,7 +64,8 @@ void require_arg_count(int count, const char* roles) {
 
 void open_answer(TextInput& file, int argument) {
     open_input(file, arg(argument));
-    if (take_io_status() != 0) reject(file_fault_start, arg(argument), at_opening);
+    unopened_answer = take_io_status();
+    if (unopened_answer != 0) reject(file_fault_start, arg(argument), at_opening);
 }
 
 void reject_read_fault(int argument) { reject(file_fault_start, arg(argument), at_reading); }

@@ -59,10 +59,18 @@ void start_message();
 // For a validator that judges the jury's own answer by the checker's
 // judging: from here on every message line starts with `prefix`, and a
 // warning ends the program as a rejection does, since any finding in that
-// answer is the jury's fault. nullptr ends it, and so does the rejection; a
-// host that runs programs one after another, where a runtime error may have
-// cut such a judging short, gives nullptr before the next.
+// answer is the jury's fault. nullptr ends it, and so do the rejection and
+// reset_judging.
 void judge_as_jury(const char* prefix);
+
+// The status with which the contestant's file did not open (open_answer),
+// or 0: for a host that hands the program that file itself, to which the
+// failure is its own fault, not the contestant's.
+IoStatus answer_open_fault();
+
+// Puts the judging's state back as a fresh process has it; a host's run
+// (run_protected) calls it before each program.
+void reset_judging();
 
 // Ends a rejection's line and stops with exit code 1.
 [[noreturn]] void end_rejection();

@@ -79,4 +79,10 @@ int platform_return_addresses(const void* frame, const void* main_frame, const v
 
 [[noreturn]] void platform_exit(uint16_t code);
 
+// Calls `body`, and comes back here also when it is left from any depth by
+// platform_leave_call: true when `body` returned, false when it was left.
+// One call at a time.
+bool platform_protected_call(void (*body)());
+[[noreturn]] void platform_leave_call();
+
 } // extern "C"

@@ -23,16 +23,24 @@ namespace {
     host_end({EndKind::runtime_error, fault.number});
 }
 
-} // namespace
-
-__attribute__((noinline)) void start_program(int argc, char** argv) {
-    record_main_frame(CHECKRT_CALLER_FRAME());
+// Everything but the platform's start, with the frame where the report's
+// walk of the calls ends.
+void begin_program(void* const* main_frame) {
+    record_main_frame(main_frame);
     install_fault_handler(end_on_fault);
-    platform_start(argc, argv);
     discard_output();
     attach_input(standard_input, platform_standard_input());
     take_io_status();
 }
+
+} // namespace
+
+__attribute__((noinline)) void start_program(int argc, char** argv) {
+    platform_start(argc, argv);
+    begin_program(CHECKRT_CALLER_FRAME());
+}
+
+__attribute__((noinline)) void start_hosted_program() { begin_program(CHECKRT_CALLER_FRAME()); }
 
 void stop_program(int exit_code) {
     flush_output();

@@ -2,9 +2,14 @@
 #pragma once
 #include <cstdint>
 
-// First statement of every program's main. Resets every piece of the
-// runtime's state, so a host may run programs one after another.
+// First statement of every program's main: starts the platform, then resets
+// every piece of the runtime's state.
 void start_program(int argc, char** argv);
+
+// The start of a program that runs inside another (run_protected, which
+// calls it), whose platform the host has started: resets every piece of the
+// runtime's state, so that a host may run programs one after another.
+void start_hosted_program();
 
 // Ends at once with the exit code, without a report.
 [[noreturn]] void stop_program(int exit_code);

@@ -29,7 +29,7 @@ LAYERS = [
               "compact_spill"]),
     ("architecture", ["fpu_settings", "x86_instruction"]),
     ("platform", ["platform", "read_ahead", "spill_file", "address_map", "call_walk", "terminal_text",
-                  "fault_handler"]),
+                  "fault_handler", "protected_call"]),
     ("host", ["host"]),
     ("status", ["io_status"]),
     ("input and output", ["text_input", "buffered_reads", "input_buffer", "read_int", "read_text",
@@ -38,6 +38,7 @@ LAYERS = [
     ("termination", ["termination"]),
     ("judging", ["judging"]),
     ("jury reads", ["jury_reads"]),
+    ("protected run", ["protected_run"]),
     ("the whole runtime", ["checkrt"]),
 ]
 LAYER_OF = {name: rank for rank, (_, names) in enumerate(LAYERS) for name in names}

@@ -1,19 +1,18 @@
 // The checkers' vocabulary under a host of the test's own: every byte the
-// program writes is kept, and the program's end comes back here by longjmp.
-#include <csetjmp>
+// program writes is kept, and the program's end comes back through the
+// runtime's protected run.
 #include <cstring>
 #include <string>
 
-#include "host.h"
 #include "input_fixture.h"
 #include "judging.h"
+#include "protected_run.h"
 
 namespace {
 
 char written[1024];
 int written_length;
 int room; // bytes the host still takes; then every write is refused
-std::jmp_buf ended;
 
 uint16_t keep(const uint8_t* bytes, int size, int* accepted) {
     *accepted = size < room ? size : room;
@@ -23,26 +22,16 @@ uint16_t keep(const uint8_t* bytes, int size, int* accepted) {
     return 0;
 }
 
-int ended_with;
+const Host test_host{keep, false};
 
-[[noreturn]] void end(ProgramEnd how) {
-    ended_with = how.kind == EndKind::stopped ? how.code : -2;
-    std::longjmp(ended, 1);
-}
-
-const Host test_host{keep, end, false};
-
-// Runs `body` under the test's host. The exit code of a stop, -2 for any other
-// end, or -1 when body returned.
+// Runs `body` as a program under the test's host. The exit code of a stop,
+// -2 for any other end, or -1 when body returned.
 // Nothing with a destructor may live in body's frame: the end skips it.
 int run(void (*body)()) {
     written_length = 0;
     room = static_cast<int>(sizeof written);
-    ended_with = -1;
-    host_take_over(&test_host);
-    if (setjmp(ended) == 0) body();
-    host_take_over(nullptr);
-    return ended_with;
+    const ProgramEnd end = run_protected(body, 0, nullptr, &test_host);
+    return end.kind == EndKind::stopped ? end.code : end.kind == EndKind::returned ? -1 : -2;
 }
 
 std::string output() { return std::string(written, static_cast<size_t>(written_length)); }
