@@ -40,9 +40,20 @@ void hand_over(Sink* sink) {
 }
 
 void put(Sink* sink, const uint8_t* bytes, int size) {
-    if (sink->used + size > static_cast<int>(sizeof sink->buffer)) hand_over(sink);
-    memcpy(sink->buffer + sink->used, bytes, static_cast<size_t>(size));
-    sink->used += size;
+    while (size > 0) {
+        if (sink->used == static_cast<int>(sizeof sink->buffer)) hand_over(sink);
+        const int room = static_cast<int>(sizeof sink->buffer) - sink->used;
+        const int part = size < room ? size : room;
+        memcpy(sink->buffer + sink->used, bytes, static_cast<size_t>(part));
+        sink->used += part;
+        bytes += part;
+        size -= part;
+    }
+}
+
+// An ASCII byte that the reader takes as it is: it is its own UTF-8.
+bool stands_for_itself(uint8_t byte, Charset charset) {
+    return byte < 0x80 && takes(byte, charset) && (charset != Charset::xml || xml_escape(byte) == nullptr);
 }
 
 } // namespace
@@ -56,6 +67,14 @@ void sink_start(Sink* sink, PlatformHandle handle) {
 void sink_bytes(Sink* sink, const uint8_t* bytes, int size, Charset charset) {
     static const uint8_t replacement[3] = {0xEF, 0xBF, 0xBD};
     for (int i = 0; i < size; ++i) {
+        // A run of plain text goes over in one piece.
+        int run = i;
+        while (run < size && stands_for_itself(bytes[run], charset)) ++run;
+        if (run > i) {
+            put(sink, bytes + i, run - i);
+            i = run - 1;
+            continue;
+        }
         uint16_t point = code_page_850[bytes[i]];
         if (!takes(point, charset)) {
             put(sink, replacement, 3);

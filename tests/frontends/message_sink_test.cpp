@@ -15,17 +15,16 @@
 
 namespace {
 
-// Every byte through a sink into a file, and the file's bytes back.
-std::string converted(Charset charset) {
+// `bytes` through a sink into a file, `rounds` times over, and the file's
+// bytes back.
+std::string sunk(const std::string& bytes, int rounds, Charset charset) {
     std::string path = (std::filesystem::temp_directory_path() / "message_sink_test.txt").string();
     PlatformHandle handle = no_handle;
     EXPECT_EQ(platform_create_write(text_from(path.c_str()), &handle), 0);
     static Sink sink;
     sink_start(&sink, handle);
-    uint8_t bytes[256];
-    for (int i = 0; i < 256; ++i) bytes[i] = static_cast<uint8_t>(i);
-    // Many times over, so that the sink's buffer is handed over on the way.
-    for (int round = 0; round < 20; ++round) sink_bytes(&sink, bytes, 256, charset);
+    for (int round = 0; round < rounds; ++round)
+        sink_bytes(&sink, reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()), charset);
     EXPECT_EQ(sink_finish(&sink), 0);
     platform_close(handle);
     std::ifstream file(path, std::ios::binary);
@@ -33,6 +32,14 @@ std::string converted(Charset charset) {
     file.close();
     std::remove(path.c_str());
     return text;
+}
+
+// Every byte, many times over, so that the sink's buffer is handed over on
+// the way.
+std::string converted(Charset charset) {
+    std::string bytes;
+    for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+    return sunk(bytes, 20, charset);
 }
 
 // Decodes UTF-8 strictly (shortest forms only); -1 for a broken sequence.
@@ -91,4 +98,13 @@ TEST(MessageSink, XmlTextIsEscapedAndHoldsNoControlCharacterButTab) {
         replaced += point == 0xFFFD;
     }
     EXPECT_EQ(replaced, 31); // the control bytes 0 to 31 but TAB
+}
+
+// Plain text goes over in runs: one longer than the sink's buffer, between
+// bytes that are converted, arrives whole and in order.
+TEST(MessageSink, ARunLongerThanTheBufferArrivesWhole) {
+    const std::string plain(10000, 'x');
+    const std::string bytes = "\x84" + plain + "\x94";
+    EXPECT_EQ(sunk(bytes, 2, Charset::utf8), "\xC3\xA4" + plain + "\xC3\xB6\xC3\xA4" + plain + "\xC3\xB6");
+    EXPECT_EQ(sunk("a<b", 1, Charset::xml), "a&lt;b");
 }
