@@ -36,7 +36,7 @@ void finish_front_end(Outcome outcome, uint16_t kit_code) {
     if (outcome == Outcome::fault) platform_exit(fault_exit_code(kit_code, 0, 0));
     if (status == 0) {
         sink_start(&sink, platform_standard_output());
-        sink_text(&sink, outcome == Outcome::accepted ? "1.0\n" : "0.0\n", Charset::utf8);
+        sink_text(&sink, outcome == Outcome::passed ? "1.0\n" : "0.0\n", Charset::utf8);
         status = sink_finish(&sink);
     }
     // An outcome that did not reach CMS must fail the evaluation.

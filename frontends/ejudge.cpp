@@ -22,9 +22,9 @@ void start_front_end() {
     const int count = system_arg_count();
     // A checker that reads a model answer needs the correct answer; pathcheck
     // takes the arguments of any of the three settings and passes them over.
-    const int fewest = kit_checker.file_count == 3 ? 3 : 2;
+    const int fewest = hosted_program.file_count == 3 ? 3 : 2;
     if (count < fewest || count > 2 + most_further_arguments) {
-        if (kit_checker.file_count == 3)
+        if (hosted_program.file_count == 3)
             refuse_arguments(" sisendfail v\x84" "ljundfail n\x84" "idisfail [testiinfo] [tgz-kaust t\x94" "\x94kaust]");
         refuse_arguments(" sisendfail v\x84" "ljundfail [n\x84" "idisfail] [testiinfo] [tgz-kaust t\x94" "\x94kaust]");
     }

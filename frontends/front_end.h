@@ -1,58 +1,74 @@
 // What every grading system's front end shares: it maps the system's
-// arguments onto the checker's, runs the checker with its output captured,
-// and hands the outcome to the system's own file, which writes the messages
-// where that system looks and ends with that system's exit code.
+// arguments onto the hosted program's files, runs the program with its
+// output captured, and hands the outcome to the system's own file, which
+// writes the messages where that system looks and ends with that system's
+// exit code. The hosted program is a checker (two or three files: input,
+// model answer, contestant's output) or a validator (the input alone).
 #pragma once
 #include <cstdint>
 #include "captured_output.h"
 #include "message_sink.h"
 #include "text.h"
 
-// The checker that the front end runs, through the checker's one entry.
-struct KitChecker {
-    // 2 (input, contestant's output) or 3 (input, model answer,
-    // contestant's output).
+// The program that the front end runs, through its one entry.
+struct HostedProgram {
+    // The files it takes as its arguments 1 to file_count: 1 (a
+    // validator's input), 2 (a checker's input and contestant's output) or
+    // 3 (input, model answer, contestant's output).
     int file_count;
-    // The checker's entry (pathcheck::run, ...): never returns.
+    // The program's entry (pathcheck::run, pathvalid::run, ...).
     void (*run)();
 };
 
-// One file for each checker defines it (kit_pathcheck.cpp, ...).
-extern const KitChecker kit_checker;
+// One file for each program defines it (hosted_pathcheck.cpp, ...).
+extern const HostedProgram hosted_program;
+
+// A validator takes the jury's input file alone, as the systems run input
+// validators.
+constexpr int validator_file_count = 1;
+
+inline bool hosting_validator() { return hosted_program.file_count == validator_file_count; }
 
 enum class Outcome : uint8_t {
-    accepted, // the checker ended with 0
-    rejected, // the checker ended with 1 after a rejection
-    fault,    // anything else: a runtime error, wrong arguments, a failed write
+    passed, // the program ended with 0: the answer is accepted, the file valid
+    failed, // it ended with 1 after its refusal: rejected, invalid
+    fault,  // anything else: a runtime error, wrong arguments, a failed write
 };
 
 // The system's exit code for the outcome, one code for each.
-inline uint8_t outcome_exit_code(Outcome outcome, uint8_t accepted, uint8_t rejected, uint8_t fault) {
-    return outcome == Outcome::accepted ? accepted : outcome == Outcome::rejected ? rejected : fault;
+inline uint8_t outcome_exit_code(Outcome outcome, uint8_t passed, uint8_t failed, uint8_t fault) {
+    return outcome == Outcome::passed ? passed : outcome == Outcome::failed ? failed : fault;
 }
 
 // The system's file: reads the system's arguments and calls run_checker or
 // refuse_arguments.
 [[noreturn]] void start_front_end();
 // The system's file: writes the messages and ends the process. kit_code is
-// the checker's exit code (1 for arguments that the front end refused).
+// the program's exit code (1 for arguments that the front end refused).
 [[noreturn]] void finish_front_end(Outcome outcome, uint16_t kit_code);
 
 // The system's arguments, 1 to system_arg_count(), as the platform gave them.
 int system_arg_count();
 Text system_arg(int index);
 
-// Who hands the checker the contestant's file: the contestant, whose file
+// Who hands a checker the contestant's file: the contestant, whose file
 // that does not open is a rejection, as in the kit's own programs; or the
 // system (on standard input), whose failure to give it is the system's.
 enum class AnswerFrom : uint8_t { contestant, system };
 
-// Runs the checker on these files; `model` is left out for a checker of two
-// files. Ends through finish_front_end, after the checker's run.
+// Runs the hosted program on its files, hosted_program.file_count of them,
+// kept by address. Ends through finish_front_end, after the program's run.
+[[noreturn]] void run_hosted(const Text* files, AnswerFrom from = AnswerFrom::contestant);
+
+// A checker's files as its arguments take them: `model` is left out for a
+// checker of two files.
 [[noreturn]] void run_checker(const Text& input, const Text& model, const Text& output,
                               AnswerFrom from = AnswerFrom::contestant);
 
-// "Kasutamine: " (usage), the program's path and `roles`, as the checker's
+// A validator's one file: standard input, by the empty name.
+[[noreturn]] void run_validator();
+
+// "Kasutamine: " (usage), the program's path and `roles`, as the program's
 // own usage line; ends through finish_front_end as a fault with code 1.
 [[noreturn]] void refuse_arguments(const char* roles);
 
@@ -60,7 +76,7 @@ enum class AnswerFrom : uint8_t { contestant, system };
 // inside XML).
 enum class LineEnds : uint8_t { after_each, between };
 
-// Every line of the checker's output, in order.
+// Every line of the program's output, in order.
 void put_all_lines(Sink* sink, Charset charset, LineEnds ends = LineEnds::after_each);
 // The last line (the verdict) first, then the lines before it (warnings),
 // each behind `warning_prefix` where one is given.

@@ -1,17 +1,27 @@
-// The ICPC problem package format (DOMjudge, Kattis problemtools):
+// The ICPC problem package format (DOMjudge, Kattis problemtools).
+// A checker, as the output validator:
 //   run input_file answer_file feedback_dir/ [extra arguments] < contestant's output
 // Exit 42 accepted, 43 rejected, any other code a fault of the judging.
 // Every line the checker writes goes to feedback_dir/judgemessage.txt as
 // UTF-8 with LF; nothing goes to standard output. The extra argument
 // "teammessage" asks for the verdict line in feedback_dir/teammessage.txt
 // as well; other extra arguments are the system's and are passed over.
+// A validator, as the input validator:
+//   NAME [flags] < input_file
+// Exit 42 for a valid file, 43 for an invalid one; the validator's lines,
+// as UTF-8 with LF, go to standard error, nothing to standard output. A
+// fault (standard input that cannot be read) ends with the error's number,
+// or 255 where that would be 0, 42, 43 or above 255. The flags are the
+// system's and are passed over. The format's files have LF line ends.
 #include "front_end.h"
+#include "io_status.h"
+#include "jury_reads.h"
 #include "platform.h"
 
 namespace {
 
-constexpr int accepted_code = 42;
-constexpr int rejected_code = 43;
+constexpr int accepted_code = 42; // also: valid
+constexpr int rejected_code = 43; // also: invalid
 
 bool arguments_taken;
 
@@ -59,6 +69,10 @@ uint16_t write_feedback(const char* file, bool verdict_only, Text* name) {
 } // namespace
 
 void start_front_end() {
+    if (hosting_validator()) {
+        validate_jury_files(LineEndRule::lf);
+        run_validator();
+    }
     if (system_arg_count() < 3) refuse_arguments(" sisendfail n\x84" "idisfail tagasisidekaust/ < v\x84" "ljundfail");
     arguments_taken = true;
     // The checker reads the contestant's output by this name. When it does
@@ -70,6 +84,14 @@ void start_front_end() {
 void finish_front_end(Outcome outcome, uint16_t kit_code) {
     const uint8_t exit_code =
         outcome_exit_code(outcome, accepted_code, rejected_code, fault_exit_code(kit_code, accepted_code, rejected_code));
+    if (hosting_validator()) {
+        if (outcome == Outcome::passed) platform_exit(exit_code);
+        static Sink sink;
+        sink_start(&sink, platform_standard_error());
+        put_all_lines(&sink, Charset::utf8);
+        platform_exit(sink_finish(&sink) == 0 ? exit_code
+                                              : fault_exit_code(status_write_failed, accepted_code, rejected_code));
+    }
     if (!arguments_taken) {
         // No feedback folder to write to: the judging's own log gets the line.
         static Sink sink;

@@ -1,5 +1,5 @@
-// Systems that call checkers with testlib's conventions (Polygon and
-// Codeforces, Yandex.Contest):
+// Systems that call checkers and validators with testlib's conventions
+// (Polygon and Codeforces, Yandex.Contest). A checker:
 //   check input output answer [report_file [-appes]]
 // with "--testset NAME" and "--group NAME" anywhere among them, taken out
 // before the files are counted; -appes in any letter case.
@@ -8,7 +8,15 @@
 // lines (the verdict first). A report file holds the lines alone, joined by
 // LF with none after the last, as testlib's own checkers leave it; with
 // -appes it holds them as XML.
+// An input validator:
+//   NAME [--testset NAME] [--group NAME] < input_file
+// Exit 0 for a valid file, with nothing written; otherwise exit 3 and on
+// standard error "FAIL " and the validator's lines, as UTF-8 with LF, also
+// for a fault (standard input that cannot be read). Arguments are passed
+// over. Line ends are the system's own, as testlib's strict reading takes
+// them: LF, and CR LF on Windows.
 #include "front_end.h"
+#include "jury_reads.h"
 #include "platform.h"
 
 namespace {
@@ -16,6 +24,10 @@ namespace {
 constexpr uint8_t accepted_code = 0;
 constexpr uint8_t rejected_code = 1;
 constexpr uint8_t fault_code = 3;
+// A validator's file is invalid, and a fault, alike.
+constexpr uint8_t invalid_code = 3;
+
+constexpr char fail_start[] = "FAIL ";
 
 // The system's arguments that are not options: the three files, the report
 // file and -appes.
@@ -60,10 +72,10 @@ bool take_arguments() {
 
 void put_message(Sink* sink, Outcome outcome, Charset charset) {
     if (outcome == Outcome::fault) {
-        put_lines_after(sink, "FAIL ", charset);
+        put_lines_after(sink, fail_start, charset);
         return;
     }
-    sink_text(sink, outcome == Outcome::accepted ? "ok " : "wrong answer ", charset);
+    sink_text(sink, outcome == Outcome::passed ? "ok " : "wrong answer ", charset);
     put_verdict_first(sink, charset);
 }
 
@@ -75,7 +87,7 @@ void put_lines(Sink* sink, Outcome outcome, Charset charset) {
 // <?xml ...?><result outcome="...">the lines, the verdict first</result>
 void put_xml(Sink* sink, Outcome outcome) {
     sink_text(sink, "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"", Charset::utf8);
-    sink_text(sink, outcome == Outcome::accepted ? "accepted" : outcome == Outcome::rejected ? "wrong-answer" : "fail",
+    sink_text(sink, outcome == Outcome::passed ? "accepted" : outcome == Outcome::failed ? "wrong-answer" : "fail",
               Charset::utf8);
     sink_text(sink, "\">", Charset::utf8);
     put_lines(sink, outcome, Charset::xml);
@@ -85,6 +97,14 @@ void put_xml(Sink* sink, Outcome outcome) {
 } // namespace
 
 void start_front_end() {
+    if (hosting_validator()) {
+#ifdef _WIN32
+        validate_jury_files(LineEndRule::crlf);
+#else
+        validate_jury_files(LineEndRule::lf);
+#endif
+        run_validator();
+    }
     if (!take_arguments())
         refuse_arguments(" sisendfail v\x84" "ljundfail n\x84" "idisfail [raportifail [-appes]]");
     arguments_taken = true;
@@ -92,8 +112,15 @@ void start_front_end() {
 }
 
 void finish_front_end(Outcome outcome, uint16_t) {
-    const uint8_t exit_code = outcome_exit_code(outcome, accepted_code, rejected_code, fault_code);
     Sink sink;
+    if (hosting_validator()) {
+        if (outcome == Outcome::passed) platform_exit(accepted_code);
+        sink_start(&sink, platform_standard_error());
+        put_lines_after(&sink, fail_start, Charset::utf8);
+        sink_finish(&sink);
+        platform_exit(invalid_code);
+    }
+    const uint8_t exit_code = outcome_exit_code(outcome, accepted_code, rejected_code, fault_code);
     if (!arguments_taken || file_count < 4) {
         sink_start(&sink, platform_standard_error());
         put_message(&sink, outcome, Charset::utf8);

@@ -1,5 +1,5 @@
-// Runs the checker with its output captured, and tells its outcome from
-// the way it ended.
+// Runs the hosted program with its output captured, and tells its outcome
+// from the way it ended.
 #include "arguments.h"
 #include "front_end.h"
 #include "host.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-Text kit_arguments[3];
+Text checker_files[3];
 
 uint16_t capture_write(const uint8_t* bytes, int size, int* accepted) {
     capture_bytes(bytes, size);
@@ -19,26 +19,35 @@ uint16_t capture_write(const uint8_t* bytes, int size, int* accepted) {
 
 const Host capture_host = {capture_write, false};
 
-// Only a stop gives a verdict: 0 accepted, 1 rejected. A runtime error is a
+// Only a stop gives a verdict: 0 passed, 1 failed. A runtime error is a
 // fault whatever its number, and so is an entry that came back, which no
-// checker's does.
+// program's does.
 Outcome outcome_of(ProgramEnd end) {
     if (end.kind != EndKind::stopped) return Outcome::fault;
-    return end.code == 0 ? Outcome::accepted : end.code == 1 ? Outcome::rejected : Outcome::fault;
+    return end.code == 0 ? Outcome::passed : end.code == 1 ? Outcome::failed : Outcome::fault;
 }
 
 } // namespace
 
-void run_checker(const Text& input, const Text& model, const Text& output, AnswerFrom from) {
-    const int count = kit_checker.file_count;
-    kit_arguments[0] = input;
-    kit_arguments[1] = count == 3 ? model : output;
-    kit_arguments[2] = output;
-    const ProgramEnd end = run_protected(kit_checker.run, count, kit_arguments, &capture_host);
+void run_hosted(const Text* files, AnswerFrom from) {
+    const ProgramEnd end = run_protected(hosted_program.run, hosted_program.file_count, files, &capture_host);
     settle_capture();
     // The checker's line stands: "Viga faili " + the name + " avamisel".
     if (from == AnswerFrom::system && answer_open_fault() != 0) finish_front_end(Outcome::fault, answer_open_fault());
     finish_front_end(outcome_of(end), end.code);
+}
+
+void run_checker(const Text& input, const Text& model, const Text& output, AnswerFrom from) {
+    const bool with_model = hosted_program.file_count == 3;
+    checker_files[0] = input;
+    checker_files[1] = with_model ? model : output;
+    checker_files[2] = output;
+    run_hosted(checker_files, from);
+}
+
+void run_validator() {
+    checker_files[0] = text_from("");
+    run_hosted(checker_files);
 }
 
 namespace {

@@ -2,4 +2,4 @@
 #include "pathcheck.h"
 #include "front_end.h"
 
-const KitChecker kit_checker = {pathcheck::argument_count, pathcheck::run};
+const HostedProgram hosted_program = {pathcheck::argument_count, pathcheck::run};

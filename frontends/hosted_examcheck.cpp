@@ -2,4 +2,4 @@
 #include "examcheck.h"
 #include "front_end.h"
 
-const KitChecker kit_checker = {examcheck::argument_count, examcheck::run};
+const HostedProgram hosted_program = {examcheck::argument_count, examcheck::run};

@@ -2,4 +2,4 @@
 #include "front_end.h"
 #include "probes.h"
 
-const KitChecker kit_checker = {rtprobe::argument_count, rtprobe::run};
+const HostedProgram hosted_program = {faultprobe::argument_count, faultprobe::run};

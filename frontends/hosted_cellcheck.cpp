@@ -2,4 +2,4 @@
 #include "cellcheck.h"
 #include "front_end.h"
 
-const KitChecker kit_checker = {cellcheck::argument_count, cellcheck::run};
+const HostedProgram hosted_program = {cellcheck::argument_count, cellcheck::run};
