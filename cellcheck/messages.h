@@ -3,10 +3,11 @@
 // letter is never taken as a hex digit. The texts every checker shares are
 // in judging.h, should_be among them.
 #pragma once
+#include "judging.h"
 
 namespace cellcheck {
 
-inline constexpr char usage_roles[] = " sisendfail n\x84" "idisfail v\x84" "ljundfail";
+inline constexpr auto usage_roles = joined(" ", input_role, " ", model_role, " ", output_role);
 inline constexpr char bad_count[] = "Lubamatu k\x84" "ikude arv ";
 inline constexpr char wrong_count[] = "Vale k\x84" "ikude arv ";
 inline constexpr char bad_move[] = "Lubamatu k\x84" "ik ";

@@ -3,10 +3,11 @@
 // a following letter is never taken as a hex digit. The texts every checker
 // shares are in judging.h.
 #pragma once
+#include "judging.h"
 
 namespace examcheck {
 
-inline constexpr char usage_roles[] = " sisendfail n\x84" "idisfail v\x84" "ljundfail";
+inline constexpr auto usage_roles = joined(" ", input_role, " ", model_role, " ", output_role);
 inline constexpr char unknown_subject[] = "Tundmatu aine ";
 inline constexpr char repeated_exam[] = "Korduv eksam aines ";
 inline constexpr char unknown_exam_day_start[] = "Tundmatu eksamip\x84" "ev ";

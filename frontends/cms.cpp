@@ -9,6 +9,7 @@
 // non-zero code and its report on standard error, so that the evaluation
 // fails where the admins see it.
 #include "front_end.h"
+#include "judging.h"
 #include "platform.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool is_test_kind(const Text& word) {
 void start_front_end() {
     const int count = system_arg_count();
     if (count < 3 || count > 4 || (count == 4 && !is_test_kind(system_arg(4))))
-        refuse_arguments(" sisendfail n\x84" "idisfail v\x84" "ljundfail [batch|outputonly]");
+        refuse_arguments(joined(" ", input_role, " ", model_role, " ", output_role, " [batch|outputonly]"));
     run_checker(system_arg(1), system_arg(2), system_arg(3));
 }
 

@@ -5,6 +5,7 @@
 // Exit 0 accepted, 5 rejected, 6 a fault of the checker or the jury's files.
 // Every line the checker writes goes to standard output, as UTF-8 with LF.
 #include "front_end.h"
+#include "judging.h"
 #include "platform.h"
 
 namespace {
@@ -15,6 +16,8 @@ constexpr uint8_t fault_code = 6;
 
 // The correct answer, the test-info file and the pair of folders.
 constexpr int most_further_arguments = 4;
+// Their roles in the usage line (0x94 o-umlaut).
+constexpr char further_roles[] = " [testiinfo] [tgz-kaust t\x94" "\x94kaust]";
 
 } // namespace
 
@@ -25,8 +28,8 @@ void start_front_end() {
     const int fewest = hosted_program.file_count == 3 ? 3 : 2;
     if (count < fewest || count > 2 + most_further_arguments) {
         if (hosted_program.file_count == 3)
-            refuse_arguments(" sisendfail v\x84" "ljundfail n\x84" "idisfail [testiinfo] [tgz-kaust t\x94" "\x94kaust]");
-        refuse_arguments(" sisendfail v\x84" "ljundfail [n\x84" "idisfail] [testiinfo] [tgz-kaust t\x94" "\x94kaust]");
+            refuse_arguments(joined(" ", input_role, " ", output_role, " ", model_role, further_roles));
+        refuse_arguments(joined(" ", input_role, " ", output_role, " [", model_role, "]", further_roles));
     }
     run_checker(system_arg(1), system_arg(3), system_arg(2));
 }

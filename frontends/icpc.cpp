@@ -14,6 +14,7 @@
 // or 255 where that would be 0, 42, 43 or above 255. The flags are the
 // system's and are passed over. The format's files have LF line ends.
 #include "front_end.h"
+#include "judging.h"
 #include "io_status.h"
 #include "jury_reads.h"
 #include "platform.h"
@@ -73,7 +74,8 @@ void start_front_end() {
         validate_jury_files(LineEndRule::lf);
         run_validator();
     }
-    if (system_arg_count() < 3) refuse_arguments(" sisendfail n\x84" "idisfail tagasisidekaust/ < v\x84" "ljundfail");
+    if (system_arg_count() < 3)
+        refuse_arguments(joined(" ", input_role, " ", model_role, " tagasisidekaust/ < ", output_role));
     arguments_taken = true;
     // The checker reads the contestant's output by this name. When it does
     // not open (standard input closed or no file, no /proc), the system is

@@ -16,6 +16,7 @@
 // over. Line ends are the system's own, as testlib's strict reading takes
 // them: LF, and CR LF on Windows.
 #include "front_end.h"
+#include "judging.h"
 #include "jury_reads.h"
 #include "platform.h"
 
@@ -106,7 +107,7 @@ void start_front_end() {
         run_validator();
     }
     if (!take_arguments())
-        refuse_arguments(" sisendfail v\x84" "ljundfail n\x84" "idisfail [raportifail [-appes]]");
+        refuse_arguments(joined(" ", input_role, " ", output_role, " ", model_role, " [raportifail [-appes]]"));
     arguments_taken = true;
     run_checker(file_arg(1), file_arg(3), file_arg(2));
 }

@@ -3,10 +3,11 @@
 // split after each escape so that a following letter is never taken as a
 // hex digit. The texts every checker shares are in judging.h.
 #pragma once
+#include "judging.h"
 
 namespace pathcheck {
 
-inline constexpr char usage_roles[] = " sisendfail v\x84" "ljundfail";
+inline constexpr auto usage_roles = joined(" ", input_role, " ", output_role);
 inline constexpr char premature_end[] = "Enneaegne faili l\xE4" "pp";
 inline constexpr char read_fault[] = "Viga faili lugemisel";
 inline constexpr char bad_point_number[] = "Lubamatu punkti number ";

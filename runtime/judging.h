@@ -12,6 +12,7 @@
 
 #include "decimal.h"
 #include "io_status.h"
+#include "joined_text.h"
 #include "output.h"
 #include "text.h"
 #include "text_input.h"
@@ -26,9 +27,14 @@ inline constexpr char accepted_text[] = "Korras";
 inline constexpr char wrong_answer_text[] = "Vale vastus ";
 
 // The usage line's start ("usage: "), before the program's path and the
-// files it takes; and the message of a file that cannot be opened or read:
+// files it takes, each named by its role: the input file, the model
+// answer, the contestant's output (in the console's code page, 0x84
+// a-umlaut); and the message of a file that cannot be opened or read:
 // file_fault_start, the file's name, then at_opening or at_reading.
 inline constexpr char usage_start[] = "Kasutamine: ";
+inline constexpr char input_role[] = "sisendfail";
+inline constexpr char model_role[] = "n\x84" "idisfail";
+inline constexpr char output_role[] = "v\x84" "ljundfail";
 inline constexpr char file_fault_start[] = "Viga faili ";
 inline constexpr char at_opening[] = " avamisel";
 inline constexpr char at_reading[] = " lugemisel";

@@ -25,7 +25,7 @@ import sys
 # Lowest first. A file of runtime/ that is missing here fails the check, so
 # a new file must be given its place.
 LAYERS = [
-    ("base", ["text", "byte_classes", "code_page_850", "command_line", "decimal", "fault_numbers",
+    ("base", ["text", "joined_text", "byte_classes", "code_page_850", "command_line", "decimal", "fault_numbers",
               "compact_spill"]),
     ("architecture", ["fpu_settings", "x86_instruction"]),
     ("platform", ["platform", "read_ahead", "spill_file", "address_map", "call_walk", "terminal_text",

@@ -2,10 +2,11 @@
 // u-umlaut, 0x84 a-umlaut, 0xE4 o-tilde. Literals are split after each
 // escape.
 #pragma once
+#include "judging.h"
 
 namespace examvalid {
 
-inline constexpr char usage_roles[] = " sisendfail [n\x84" "idisfail]";
+inline constexpr auto usage_roles = joined(" ", input_role, " [", model_role, "]");
 // The name of subject i against that of subject j: "aine nimi on sama mis
 // j. ainel", "... erineb j. aine nimest ainult t\x81hikute poolest".
 inline constexpr char same_name_start[] = "aine nimi on sama mis ";

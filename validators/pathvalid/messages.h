@@ -1,10 +1,11 @@
 // The validator's own texts, as bytes of the console's code page: 0x81
 // u-umlaut, 0xE4 o-tilde. Literals are split after each escape.
 #pragma once
+#include "judging.h"
 
 namespace pathvalid {
 
-inline constexpr char usage_roles[] = " sisendfail";
+inline constexpr auto usage_roles = joined(" ", input_role);
 // "punkt K on samas kohas kui punkt J": point K is where point J is.
 inline constexpr char same_place_start[] = "punkt ";
 inline constexpr char same_place_middle[] = " on samas kohas kui punkt ";
