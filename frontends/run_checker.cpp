@@ -10,8 +10,8 @@
 namespace {
 
 Text kit_arguments[3];
-int saved_argc;
-char** saved_argv;
+int checker_argc;
+char** checker_argv;
 
 uint16_t capture_write(const uint8_t* bytes, int size, int* accepted) {
     capture_bytes(bytes, size);
@@ -38,8 +38,8 @@ const Host capture_host = {capture_write, capture_end, false};
 } // namespace
 
 void keep_program_arguments(int argc, char** argv) {
-    saved_argc = argc;
-    saved_argv = argv;
+    checker_argc = argc;
+    checker_argv = argv;
 }
 
 void run_checker(const Text& input, const Text& model, const Text& output) {
@@ -49,7 +49,7 @@ void run_checker(const Text& input, const Text& model, const Text& output) {
     kit_arguments[2] = output;
     supply_arguments(count, kit_arguments);
     host_take_over(&capture_host);
-    start_program(saved_argc, saved_argv);
+    start_program(checker_argc, checker_argv);
     kit_checker.run();
     // An entry that came back ends as a main procedure that returns.
     capture_end({EndKind::returned, 0});
