@@ -27,7 +27,7 @@ const char* xml_escape(uint16_t point) {
     }
 }
 
-void hand_over(Sink* sink) {
+void write_sink(Sink* sink) {
     int done = 0;
     while (done < sink->used && sink->status == 0) {
         int accepted = 0;
@@ -41,7 +41,7 @@ void hand_over(Sink* sink) {
 
 void put(Sink* sink, const uint8_t* bytes, int size) {
     while (size > 0) {
-        if (sink->used == static_cast<int>(sizeof sink->buffer)) hand_over(sink);
+        if (sink->used == static_cast<int>(sizeof sink->buffer)) write_sink(sink);
         const int room = static_cast<int>(sizeof sink->buffer) - sink->used;
         const int part = size < room ? size : room;
         memcpy(sink->buffer + sink->used, bytes, static_cast<size_t>(part));
@@ -105,6 +105,6 @@ void sink_end_line(Sink* sink) {
 }
 
 uint16_t sink_finish(Sink* sink) {
-    hand_over(sink);
+    write_sink(sink);
     return sink->status;
 }

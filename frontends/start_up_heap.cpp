@@ -32,7 +32,7 @@ size_t used;
 // Each block starts with its size, so that realloc can copy it.
 constexpr size_t header = 16;
 
-size_t block_size(void* block) {
+size_t size_of_block(void* block) {
     size_t size;
     memcpy(&size, static_cast<uint8_t*>(block) - header, sizeof size);
     return size;
@@ -70,7 +70,7 @@ void* calloc(size_t count, size_t size) noexcept {
 void* realloc(void* old, size_t size) noexcept {
     void* block = malloc(size);
     if (block != nullptr && old != nullptr) {
-        const size_t kept = start_up_heap::block_size(old);
+        const size_t kept = start_up_heap::size_of_block(old);
         memcpy(block, old, kept < size ? kept : size);
     }
     return block;

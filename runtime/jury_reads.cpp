@@ -47,7 +47,7 @@ enum class Seen : uint8_t { none, lf, crlf } seen;
 int64_t line;
 Refusal refusal;
 
-void refuse(Fault fault, const Quantity* quantity = nullptr) {
+void hold_refusal(Fault fault, const Quantity* quantity = nullptr) {
     refusal.fault = fault;
     refusal.line = line;
     refusal.name = quantity != nullptr ? quantity->name : "";
@@ -81,11 +81,11 @@ int32_t validated_int(TextInput& file, const Quantity& quantity) {
     if (refused()) return 0;
     const int first = peek(file);
     if (first < 0) {
-        refuse(Fault::ends_before, &quantity);
+        hold_refusal(Fault::ends_before, &quantity);
         return 0;
     }
     if (is_token_blank(static_cast<uint8_t>(first))) {
-        refuse(Fault::blank_instead, &quantity);
+        hold_refusal(Fault::blank_instead, &quantity);
         refusal.found = static_cast<uint8_t>(first);
         return 0;
     }
@@ -107,13 +107,13 @@ int32_t validated_int(TextInput& file, const Quantity& quantity) {
         ++file.position;
     }
     if (!numeric || digits == 0) {
-        refuse(Fault::not_integer, &quantity);
+        hold_refusal(Fault::not_integer, &quantity);
         return 0;
     }
     const bool signed_token = token.bytes[0] == '-' || token.bytes[0] == '+';
     const uint8_t lead = token.bytes[signed_token ? 1 : 0];
     if (token.bytes[0] == '+' || (lead == '0' && (digits > 1 || signed_token))) {
-        refuse(Fault::not_plain, &quantity);
+        hold_refusal(Fault::not_plain, &quantity);
         return 0;
     }
     // Eleven digits or more lie outside every 32-bit range.
@@ -123,7 +123,7 @@ int32_t validated_int(TextInput& file, const Quantity& quantity) {
         if (token.bytes[0] == '-') value = -value;
     }
     if (digits > 10 || value < quantity.low || value > quantity.high) {
-        refuse(Fault::out_of_range, &quantity);
+        hold_refusal(Fault::out_of_range, &quantity);
         return 0;
     }
     return static_cast<int32_t>(value);
@@ -134,7 +134,7 @@ namespace {
 void validated_line_end(TextInput& file) {
     const int byte = peek(file);
     if (byte < 0) {
-        refuse(Fault::ends_in_line);
+        hold_refusal(Fault::ends_in_line);
         return;
     }
     Seen found;
@@ -143,19 +143,19 @@ void validated_line_end(TextInput& file) {
     } else if (byte == 13) {
         ++file.position;
         if (peek(file) != 10) {
-            refuse(Fault::line_end_expected);
+            hold_refusal(Fault::line_end_expected);
             return;
         }
         found = Seen::crlf;
     } else {
-        refuse(Fault::line_end_expected);
+        hold_refusal(Fault::line_end_expected);
         return;
     }
     const Seen wanted = rule == LineEndRule::lf     ? Seen::lf
                         : rule == LineEndRule::crlf ? Seen::crlf
                                                     : seen;
     if (wanted != Seen::none && wanted != found) {
-        refuse(wanted == Seen::lf ? Fault::lf_expected : Fault::crlf_expected);
+        hold_refusal(wanted == Seen::lf ? Fault::lf_expected : Fault::crlf_expected);
         return;
     }
     seen = found;
@@ -172,7 +172,7 @@ void validated_separator(TextInput& file, Separator separator) {
     } else if (peek(file) == ' ') {
         ++file.position;
     } else {
-        refuse(Fault::space_expected);
+        hold_refusal(Fault::space_expected);
     }
 }
 
@@ -182,7 +182,7 @@ Text validated_name(TextInput& file, const Quantity& quantity) {
     if (refused()) return name;
     int byte = peek(file);
     if (byte < 0) {
-        refuse(Fault::ends_before, &quantity);
+        hold_refusal(Fault::ends_before, &quantity);
         return name;
     }
     bool long_line = false, control = false;
@@ -193,10 +193,11 @@ Text validated_name(TextInput& file, const Quantity& quantity) {
         control = control || is_control(b);
         ++file.position;
     }
-    if (name.length == 0) refuse(Fault::empty_name, &quantity);
-    else if (long_line) refuse(Fault::long_name, &quantity);
-    else if (control) refuse(Fault::control_in_name, &quantity);
-    else if (name.bytes[0] == ' ' || name.bytes[name.length - 1] == ' ') refuse(Fault::blank_at_name_end, &quantity);
+    if (name.length == 0) hold_refusal(Fault::empty_name, &quantity);
+    else if (long_line) hold_refusal(Fault::long_name, &quantity);
+    else if (control) hold_refusal(Fault::control_in_name, &quantity);
+    else if (name.bytes[0] == ' ' || name.bytes[name.length - 1] == ' ')
+        hold_refusal(Fault::blank_at_name_end, &quantity);
     if (refused()) {
         name.length = 0;
         return name;
@@ -223,7 +224,7 @@ void open_jury_file(TextInput& file, int argument) {
 }
 
 void close_jury_file(TextInput& file) {
-    if (jury_reads_detail::validating && !refused() && peek(file) >= 0) refuse(Fault::end_expected);
+    if (jury_reads_detail::validating && !refused() && peek(file) >= 0) hold_refusal(Fault::end_expected);
     close_input(file);
     require_io_ok();
 }

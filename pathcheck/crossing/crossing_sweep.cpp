@@ -47,7 +47,7 @@ bool reported(int a, int b) { return edge_pair_reported(a, b); }
 
 SweepResult pair_of(int a, int b) { return SweepResult{SweepEnd::pair, a < b ? a : b, a < b ? b : a}; }
 
-int sign(int64_t value) { return (value > 0) - (value < 0); }
+int turn_sign(int64_t value) { return (value > 0) - (value < 0); }
 
 // Twice the signed area of (a, b, c): positive when c lies left of a->b.
 int64_t orientation(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_t cy) {
@@ -64,9 +64,9 @@ int64_t orientation(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, 
     const int64_t sx = e.start_x, sy = e.start_y;
     int turn;
     if (o.start_x == sx && o.start_y == sy)
-        turn = sign(orientation(sx, sy, o.end_x, o.end_y, e.end_x, e.end_y));
+        turn = turn_sign(orientation(sx, sy, o.end_x, o.end_y, e.end_x, e.end_y));
     else
-        turn = sign(orientation(o.start_x, o.start_y, sx, sy, e.end_x, e.end_y));
+        turn = turn_sign(orientation(o.start_x, o.start_y, sx, sy, e.end_x, e.end_y));
     return turn != 0 ? turn : 1;
 }
 
@@ -76,7 +76,7 @@ int64_t orientation(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, 
 int place_edge(int edge, int other) {
     const SweepEdge& e = ends[edge];
     const SweepEdge& o = ends[other];
-    const int side = sign(orientation(o.start_x, o.start_y, o.end_x, o.end_y, e.start_x, e.start_y));
+    const int side = turn_sign(orientation(o.start_x, o.start_y, o.end_x, o.end_y, e.start_x, e.start_y));
     return side != 0 ? side : place_on_line(edge, other);
 }
 

@@ -4,8 +4,8 @@
 
 namespace pathcheck {
 
-int16_t slot_edge[slot_count];
-int16_t slot_low_x[slot_count], slot_high_x[slot_count], slot_low_y[slot_count], slot_high_y[slot_count];
+int16_t slot_edge[edge_slots];
+int16_t slot_low_x[edge_slots], slot_high_x[edge_slots], slot_low_y[edge_slots], slot_high_y[edge_slots];
 int16_t group_low_x[group_count], group_high_x[group_count], group_low_y[group_count], group_high_y[group_count];
 int16_t stretch_low_x[stretch_count], stretch_high_x[stretch_count], stretch_low_y[stretch_count],
     stretch_high_y[stretch_count];
@@ -13,17 +13,17 @@ bool stretch_in_order[stretch_count];
 
 namespace {
 
-int16_t smaller(int16_t a, int16_t b) { return a < b ? a : b; }
-int16_t larger(int16_t a, int16_t b) { return a < b ? b : a; }
+int16_t lower_of(int16_t a, int16_t b) { return a < b ? a : b; }
+int16_t higher_of(int16_t a, int16_t b) { return a < b ? b : a; }
 
 // The box holding the boxes of slots first..last; empty for none.
 void box_of_slots(int first, int last, int16_t& low_x, int16_t& high_x, int16_t& low_y, int16_t& high_y) {
     low_x = INT16_MAX, high_x = INT16_MIN, low_y = INT16_MAX, high_y = INT16_MIN;
     for (int s = first; s <= last; ++s) {
-        low_x = smaller(low_x, slot_low_x[s]);
-        high_x = larger(high_x, slot_high_x[s]);
-        low_y = smaller(low_y, slot_low_y[s]);
-        high_y = larger(high_y, slot_high_y[s]);
+        low_x = lower_of(low_x, slot_low_x[s]);
+        high_x = higher_of(high_x, slot_high_x[s]);
+        low_y = lower_of(low_y, slot_low_y[s]);
+        high_y = higher_of(high_y, slot_high_y[s]);
     }
 }
 

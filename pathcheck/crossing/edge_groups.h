@@ -15,14 +15,14 @@ namespace pathcheck {
 constexpr int group_edges = 16;
 constexpr int stretch_edges = 1024; // a whole number of groups
 constexpr int stretch_count = (max_points + stretch_edges - 1) / stretch_edges;
-constexpr int slot_count = stretch_count * stretch_edges;
-constexpr int group_count = slot_count / group_edges;
+constexpr int edge_slots = stretch_count * stretch_edges;
+constexpr int group_count = edge_slots / group_edges;
 
 // Slot s holds edge slot_edge[s] and that edge's box; 0 after the last edge,
 // with an empty box. Stretch t holds edges t * stretch_edges + 1 on, in
 // slots t * stretch_edges on; group g is slots g * group_edges on.
-extern int16_t slot_edge[slot_count];
-extern int16_t slot_low_x[slot_count], slot_high_x[slot_count], slot_low_y[slot_count], slot_high_y[slot_count];
+extern int16_t slot_edge[edge_slots];
+extern int16_t slot_low_x[edge_slots], slot_high_x[edge_slots], slot_low_y[edge_slots], slot_high_y[edge_slots];
 extern int16_t group_low_x[group_count], group_high_x[group_count], group_low_y[group_count],
     group_high_y[group_count];
 extern int16_t stretch_low_x[stretch_count], stretch_high_x[stretch_count], stretch_low_y[stretch_count],

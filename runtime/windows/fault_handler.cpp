@@ -17,13 +17,13 @@ FaultEnd fault_end;
 LPTOP_LEVEL_EXCEPTION_FILTER previous_filter;
 void* first_handler;
 
-struct Fault {
+struct ExceptionFault {
     DWORD exception;
     uint16_t number;
     bool floating_point;
 };
 
-constexpr Fault faults[] = {
+constexpr ExceptionFault exception_faults[] = {
     {STATUS_INTEGER_DIVIDE_BY_ZERO, fault_division_by_zero, false},
     {STATUS_FLOAT_DIVIDE_BY_ZERO, fault_division_by_zero, true},
     {STATUS_ARRAY_BOUNDS_EXCEEDED, fault_range_check, false},
@@ -123,7 +123,7 @@ LONG WINAPI fault_filter(EXCEPTION_POINTERS* info) {
     const CONTEXT* context = info->ContextRecord;
     uint16_t number = 0;
     bool floating_point = false;
-    for (const Fault& fault : faults) {
+    for (const ExceptionFault& fault : exception_faults) {
         if (fault.exception == exception) {
             number = fault.number;
             floating_point = fault.floating_point;

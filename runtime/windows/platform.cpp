@@ -13,7 +13,7 @@ HANDLE standard_input_handle = INVALID_HANDLE_VALUE;
 HANDLE standard_output_handle = INVALID_HANDLE_VALUE;
 HANDLE standard_error_handle = INVALID_HANDLE_VALUE;
 const char* command_line = "";
-int argument_count;
+int arguments_given;
 
 HANDLE as_handle(PlatformHandle handle) { return reinterpret_cast<HANDLE>(handle); }
 
@@ -54,7 +54,7 @@ void platform_start(int, char**) {
     standard_error_handle = GetStdHandle(STD_ERROR_HANDLE);
     const char* line = GetCommandLineA();
     if (line != nullptr) command_line = line;
-    argument_count = split_command_line(command_line, -1, nullptr) - 1;
+    arguments_given = split_command_line(command_line, -1, nullptr) - 1;
 }
 
 // The console shows code page 850 itself; nothing is converted here.
@@ -172,11 +172,11 @@ uint16_t platform_truncate(PlatformHandle handle) {
     return 0;
 }
 
-int platform_arg_count() { return argument_count; }
+int platform_arg_count() { return arguments_given; }
 
 Text platform_arg(int index) {
     Text token = text_from("");
-    if (index < 1 || index > argument_count) return token;
+    if (index < 1 || index > arguments_given) return token;
     split_command_line(command_line, index, &token);
     return token;
 }

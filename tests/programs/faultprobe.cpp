@@ -227,12 +227,12 @@ void fault_after_removal() {
 }
 #endif
 
-struct Fault {
+struct ProbeFault {
     const char* name;
     void (*commit)();
 };
 
-constexpr Fault faults[] = {
+constexpr ProbeFault probe_faults[] = {
     {"int-divide-by-zero", int_divide_by_zero},
     {"int-quotient-too-large", int_quotient_too_large},
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -278,7 +278,7 @@ void run() {
     const rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
 #endif
-    for (const Fault& fault : faults) {
+    for (const ProbeFault& fault : probe_faults) {
         if (!same_text(arg(1), text_from(fault.name))) continue;
         write_text(arg(2));
         fault.commit();

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The joining of translation units by packaging/single_source.py, on small
-programs made here: the joined file must behave as the separately compiled
-files do (compiled with the C++ compiler given, or c++), and the clashes
-that cannot be resolved must stop the generator."""
+programs made here: the joined file, made from a list of sources as the
+build writes it, must behave as the separately compiled files do (compiled
+with the C++ compiler given, or c++), and a list that cannot be joined
+must stop the generator."""
 
 import os
 import subprocess
@@ -16,25 +17,45 @@ import single_source  # noqa: E402
 
 COMPILER = os.environ.get("CXX", "c++")
 
-# a.cpp comes after b.cpp: joined as they are, a's call helper(1) would
-# find b's helper(int) beside its own helper(long), and b would see a
-# macro of main.cpp's that names one of its functions.
+# main.cpp comes before b.cpp: joined as they are, b would see a macro of
+# main.cpp's that names one of its functions, were it not undefined at the
+# end of main.cpp. The two systems' files share a name, as they may.
 PROGRAM = {
-    "shared.h": '#pragma once\nint from_a();\nint from_b();\nint width();\nint on_platform();\n',
+    "lib/shared.h": '#pragma once\nint from_a();\nint from_b();\nint width();\nint on_platform();\n',
     "main.cpp": '#include "shared.h"\n#define width() 1000\n'
                 'int main() { return from_a() + from_b() + width() - 1000 + on_platform(); }\n',
-    "b.cpp": '#include "shared.h"\nnamespace {\nint helper(int) { return 2; }\nconstexpr int limit = 3;\n}\n'
-             'int from_b() { return helper(1) * 10 + limit; }\nint width() { return 100; }\n',
-    "a.cpp": '#include "shared.h"\nnamespace {\nint helper(long) { return 1; }\n'
-             'constexpr int limit = 40;\n}\nint from_a() { return helper(1) + limit; }\n',
-    "posix.cpp": '#include "shared.h"\nnamespace { int which() { return 0; } }\n'
-                 'int on_platform() { return which(); }\n',
-    "windows.cpp": '#include "shared.h"\nnamespace { int which() { return 50; } }\n'
-                   'int on_platform() { return which(); }\n',
+    "lib/b.cpp": '#include "shared.h"\nnamespace {\nint b_part() { return 2; }\nconstexpr int b_limit = 3;\n}\n'
+                 'int from_b() { return b_part() * 10 + b_limit; }\nint width() { return 100; }\n',
+    "lib/a.cpp": '#include "shared.h"\nnamespace {\nint a_part() { return 1; }\n'
+                 'constexpr int a_limit = 40;\n}\nint from_a() { return a_part() + a_limit; }\n',
+    "lib/posix/platform.cpp": '#include "shared.h"\nnamespace { int which() { return 0; } }\n'
+                              'int on_platform() { return which(); }\n',
+    "lib/windows/platform.cpp": '#include "shared.h"\nnamespace { int which() { return 50; } }\n'
+                                'int on_platform() { return which(); }\n',
 }
 # 41 (a) + 23 (b) + the platform's part; main's macro gives 1000 in main
 EXPECTED_POSIX = 41 + 23
 EXPECTED_WINDOWS = EXPECTED_POSIX + 50
+
+# The program links the system's libraries before the common one, which
+# both of them link too.
+LIST = """program main all
+source {f}/main.cpp
+links lib_posix
+links lib_windows
+links lib
+library lib_posix posix
+source {f}/lib/posix/platform.cpp
+links lib
+library lib_windows windows
+source {f}/lib/windows/platform.cpp
+links lib
+library lib all
+include {f}/lib
+source {f}/lib/shared.h
+source {f}/lib/b.cpp
+source {f}/lib/a.cpp
+"""
 
 
 def write(folder, files):
@@ -43,10 +64,6 @@ def write(folder, files):
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as f:
             f.write(text)
-
-
-def source_list(folder, sources, defines=""):
-    return [single_source.Source(os.path.join(folder, s), [folder]) for s in sources] if not defines else None
 
 
 def compile_and_run(folder, text, *flags):
@@ -63,99 +80,61 @@ class JoinedProgram(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="single-source-test-")
         write(self.folder, PROGRAM)
+        write(self.folder, {"sources.list": LIST.format(f=self.folder)})
 
-    def lists(self, common, posix=("posix.cpp",), windows=("windows.cpp",)):
-        make = lambda names: [single_source.Source(os.path.join(self.folder, n), [self.folder]) for n in names]
-        return {"posix": make(list(common) + list(posix)), "windows": make(list(common) + list(windows))}
+    def join(self, platforms, target="main"):
+        units = single_source.read_list(os.path.join(self.folder, "sources.list"))
+        files, folders = single_source.program_files(units, target, platforms)
+        return single_source.generate("test/joined", files, folders, platforms, self.folder)
 
     def test_separate_files_compile_as_they_are(self):
         # the fixture itself: each file alone, linked, gives the expected code
-        files = [os.path.join(self.folder, n) for n in ("main.cpp", "b.cpp", "a.cpp", "posix.cpp")]
+        files = [os.path.join(self.folder, n) for n in ("main.cpp", "lib/b.cpp", "lib/a.cpp", "lib/posix/platform.cpp")]
         program = os.path.join(self.folder, "separate")
-        subprocess.run([COMPILER, "-std=c++20", *files, "-o", program], check=True)
+        subprocess.run([COMPILER, "-std=c++20", "-I", os.path.join(self.folder, "lib"), *files, "-o", program],
+                       check=True)
         self.assertEqual(subprocess.run([program]).returncode, EXPECTED_POSIX)
 
     def test_joined_file_behaves_as_the_separate_files_on_each_platform(self):
-        text, read = single_source.generate("test/joined", self.lists(["main.cpp", "b.cpp", "a.cpp"]), self.folder)
+        text, read = self.join(["posix", "windows"])
         self.assertEqual(compile_and_run(self.folder, text), EXPECTED_POSIX)
         # the Windows half, without the system's headers (the fixture has none)
         self.assertEqual(compile_and_run(self.folder, text, "-D_WIN32"), EXPECTED_WINDOWS)
-        self.assertIn(os.path.join(self.folder, "shared.h"), read)
+        self.assertIn(os.path.join(self.folder, "lib", "shared.h"), read)
         self.assertEqual(text.count("int from_a();"), 1, "a header is inlined once")
-
-    def test_platform_files_come_after_the_common_ones(self):
-        lists = self.lists(["main.cpp", "b.cpp"], posix=("posix.cpp", "a.cpp"), windows=("windows.cpp", "a.cpp"))
-        text, _ = single_source.generate("test/joined", lists, self.folder)
-        self.assertLess(text.index("// ==== a.cpp"), text.index("// ==== posix.cpp"))
-        self.assertLess(text.index("// ==== posix.cpp"), text.index("#ifndef _WIN32\n"))
-        self.assertEqual(compile_and_run(self.folder, text), EXPECTED_POSIX)
+        # the common files in link order, then each system's behind its guard
+        order = [text.index(f"// ==== {name}\n") for name in
+                 ("main.cpp", "lib/b.cpp", "lib/a.cpp", "lib/posix/platform.cpp", "lib/windows/platform.cpp")]
+        self.assertEqual(order, sorted(order))
+        self.assertIn("// ==== lib/posix/platform.cpp\n#ifndef _WIN32\n", text)
+        self.assertIn("// ==== lib/windows/platform.cpp\n#ifdef _WIN32\n", text)
 
     def test_one_platform_only(self):
-        lists = {"posix": self.lists(["main.cpp", "b.cpp", "a.cpp"])["posix"]}
-        text, _ = single_source.generate("test/joined", lists, self.folder)
+        text, _ = self.join(["posix"])
+        self.assertNotIn("windows/platform.cpp", text)
         self.assertEqual(compile_and_run(self.folder, text), EXPECTED_POSIX)
         with self.assertRaises(subprocess.CalledProcessError):
             compile_and_run(self.folder, text, "-D_WIN32")
 
-    def test_clashes_that_renaming_cannot_resolve(self):
+    def test_lists_that_cannot_be_joined(self):
         cases = [
-            ("using namespace", {"c.cpp": "namespace n { int k; }\nusing namespace n;\nint f() { return k; }\n"},
-             "using namespace"),
-            ("a name of its own that its header declares",
-             {"d.h": "#pragma once\nint twice(int);\n",
-              "c.cpp": '#include "d.h"\nnamespace { int twice(long v) { return 2 * v; } }\n'
-                       "int g() { return twice(2L); }\n"},
-             "twice"),
-            ("a header's macro used where the header is not included",
-             {"m.h": "#pragma once\n#define LIMIT 3\n",
-              "c.cpp": '#include "m.h"\nint h() { return LIMIT; }\n',
-              "e.cpp": "int LIMIT_of() { return 0; }\nint LIMIT = 4;\n"},
-             "LIMIT"),
+            ("a link to no library of the list", {"sources.list": "program p all\nlinks nowhere\n"}, "nowhere"),
+            ("a header in two include folders",
+             {"one/twice.h": "", "two/twice.h": "", "p.cpp": '#include "twice.h"\n',
+              "sources.list": f"program p all\nsource {self.folder}/p.cpp\ninclude {self.folder}/one\n"
+                              f"include {self.folder}/two\n"},
+             "twice.h"),
+            ("a header that is nowhere",
+             {"p.cpp": '#include "nowhere.h"\n', "sources.list": f"program p all\nsource {self.folder}/p.cpp\n"},
+             "nowhere.h"),
+            ("a circle of links", {"sources.list": "program p all\nlinks q\nlibrary q all\nlinks q\n"}, "itself"),
         ]
         for title, files, word in cases:
             with self.subTest(title):
                 write(self.folder, files)
-                sources = [n for n in files if n.endswith(".cpp")]
-                lists = {"posix": [single_source.Source(os.path.join(self.folder, n), [self.folder])
-                                   for n in sources]}
                 with self.assertRaises(single_source.Failure) as raised:
-                    single_source.generate("test/clash", lists, self.folder)
+                    self.join(["posix", "windows"], target="p")
                 self.assertIn(word, str(raised.exception))
-
-    def test_list_with_compile_definitions_is_refused(self):
-        path = os.path.join(self.folder, "x.list")
-        with open(path, "w") as f:
-            f.write(f"program kit/x\ntarget x_parts\ndir {self.folder}\ninclude {self.folder}\n"
-                    "define FUZZ_JURY=1\nsource a.cpp\n")
-        with self.assertRaises(single_source.Failure):
-            single_source.read_list(path)
-
-
-class Declarations(unittest.TestCase):
-    def names(self, text):
-        found = single_source.declarations(single_source.tokens(text), True)
-        return found.names, found.local
-
-    def test_namespace_scope_names(self):
-        cases = [
-            ("namespace {\nvoid* const* main_frame;\nconstexpr int frames = 9;\n"
-             "struct Line { int length; void text(const char* s) { length = 0; } };\n"
-             "[[noreturn]] __attribute__((noinline)) int walk(void* const* frame, int limit) { return limit; }\n}\n",
-             {"main_frame": "unnamed", "frames": "unnamed", "Line": "unnamed", "walk": "unnamed"}),
-            ("namespace pathcheck {\nnamespace {\nenum Side { left, right };\n"
-             "constexpr Fault faults[] = {{1, 2}, {3, 4}};\n}\nint run_count;\n}\n",
-             {"Side": "unnamed", "left": "unnamed", "right": "unnamed", "faults": "unnamed"}),
-            ("static int calls = 0;\nconstexpr char start[] = \"x{\";\nconst uint16_t table[4] = {1};\n"
-             "extern const int shared;\nint plain(int a);\nconst char* name(int a) { return \"\"; }\n",
-             {"calls": "internal", "start": "internal", "table": "internal"}),
-        ]
-        for text, local in cases:
-            with self.subTest(text[:30]):
-                names, found = self.names(text)
-                self.assertEqual(found, local)
-                self.assertTrue(set(local) <= names)
-        names, _ = self.names("int plain(int a);\nextern const int shared;\nstruct Gap { int inner; };\n")
-        self.assertEqual(names, {"plain", "shared", "Gap"})
 
 
 if __name__ == "__main__":
