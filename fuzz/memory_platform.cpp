@@ -176,18 +176,12 @@ uint16_t platform_seek(PlatformHandle handle, int64_t position) {
     return 87;
 }
 
-uint16_t platform_open_spill(PlatformHandle* handle) {
+uint16_t platform_open_temporary(PlatformHandle* handle) {
     // A TextInput opened again without close_input leaves its old spill
     // behind; the runtime never reads it again.
     spill_open = true;
     spill_length = spill_position = 0;
     *handle = spill_handle;
-    return 0;
-}
-
-uint16_t platform_truncate(PlatformHandle handle) {
-    if (handle != spill_handle) __builtin_trap();
-    spill_length = spill_position = 0;
     return 0;
 }
 

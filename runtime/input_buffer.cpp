@@ -21,16 +21,8 @@ int read_block(PlatformHandle handle, bool single_read, uint8_t* buffer) {
 }
 
 void append_to_spill(TextInput& input, const uint8_t* bytes, int count) {
-    while (count > 0) {
-        int accepted = 0;
-        uint16_t code = platform_write(input.spill, bytes, count, &accepted);
-        if (code != 0 || accepted <= 0) {
-            set_io_status(code != 0 ? code : status_write_failed);
-            return;
-        }
-        bytes += accepted;
-        count -= accepted;
-    }
+    uint16_t code = spill_append(input.spill, bytes, count);
+    if (code != 0) set_io_status(code);
 }
 
 } // namespace
@@ -39,7 +31,8 @@ void refill(TextInput& input, bool looking_ahead) {
     input.position = 0;
     input.valid = 0;
     if (input.spill_active) {
-        input.valid = read_block(input.spill, false, input.buffer);
+        uint16_t code = spill_read(input.spill, input.buffer, input_buffer_size, &input.valid);
+        if (code != 0) set_io_status(code);
         if (input.valid > 0 || pending_io_status() != 0) return;
         if (looking_ahead) {
             // The spill is drained: take the pipe's next block and keep it.
@@ -48,27 +41,28 @@ void refill(TextInput& input, bool looking_ahead) {
             return;
         }
         input.spill_active = false;
-        uint16_t code = platform_truncate(input.spill);
-        if (code != 0) {
-            set_io_status(code);
-            return;
-        }
+        spill_empty(input.spill);
     }
     input.valid = read_block(input.handle, input.kind == HandleKind::character_device, input.buffer);
 }
 
 bool start_spill(TextInput& input) {
     if (input.spill_active) return true;
-    if (!input.has_spill) {
-        uint16_t code = platform_open_spill(&input.spill);
-        if (code != 0) {
-            set_io_status(code);
-            return false;
-        }
-        input.has_spill = true;
-    }
+    if (!input.spill.open) spill_open(input.spill);
     // The block in the buffer goes first, so the spill starts where it does.
     append_to_spill(input, input.buffer, input.valid);
     input.spill_active = pending_io_status() == 0;
     return input.spill_active;
+}
+
+bool input_tell(TextInput& input, int64_t* position) {
+    if (!input.spill_active) return platform_tell(input.handle, position) == 0;
+    *position = spill_tell(input.spill);
+    return true;
+}
+
+bool input_seek(TextInput& input, int64_t position) {
+    if (!input.spill_active) return platform_seek(input.handle, position) == 0;
+    spill_seek(input.spill, position);
+    return true;
 }

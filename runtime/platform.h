@@ -50,10 +50,10 @@ uint16_t platform_write(PlatformHandle handle, const uint8_t* bytes, int size, i
 uint16_t platform_tell(PlatformHandle handle, int64_t* position);
 uint16_t platform_seek(PlatformHandle handle, int64_t position);
 
-// An unnamed temporary file for reading and writing, gone when closed.
-uint16_t platform_open_spill(PlatformHandle* handle);
-// Empties such a file and puts its position at 0.
-uint16_t platform_truncate(PlatformHandle handle);
+// An unnamed temporary file for reading and writing, empty and at
+// position 0, gone when closed; its handle is read, written, moved and
+// closed as a disk file's.
+uint16_t platform_open_temporary(PlatformHandle* handle);
 
 // Arguments after the program name, and the full path of the program file.
 int platform_arg_count();

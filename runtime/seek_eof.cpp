@@ -6,7 +6,7 @@
 // blanks are consumed; everywhere else the read position is restored. A disk
 // file is rewound to the block that was in the buffer. A pipe cannot be
 // rewound, so before the scan leaves its buffer the block and everything
-// read after it are kept in a spill file, and reading goes on from there:
+// read after it are kept in a spill, and reading goes on from there:
 // no byte of a pipe is lost.
 bool seek_eof_in_full(TextInput& input) {
     if (!ready_to_read(input)) return true;
@@ -21,10 +21,9 @@ bool seek_eof_in_full(TextInput& input) {
         if (input.position >= input.valid) {
             if (restore && !delivered) {
                 if (input.kind == HandleKind::other && !start_spill(input)) return true;
-                PlatformHandle seekable = input.spill_active ? input.spill : input.handle;
                 int64_t after_block = 0;
                 // A failed position query is no fault; the scan just cannot be undone.
-                block_known = platform_tell(seekable, &after_block) == 0;
+                block_known = input_tell(input, &after_block);
                 block_start = after_block - noted_valid;
             }
             refill(input, restore);
@@ -47,8 +46,7 @@ bool seek_eof_in_full(TextInput& input) {
         input.position = noted_position;
         input.valid = noted_valid;
     } else if (block_known) {
-        PlatformHandle seekable = input.spill_active ? input.spill : input.handle;
-        if (platform_seek(seekable, block_start) == 0) {
+        if (input_seek(input, block_start)) {
             refill(input, false);
             // A block that came back shorter than the read position (the
             // file shrank) is passed whole: its bytes were delivered once

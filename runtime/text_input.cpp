@@ -75,8 +75,7 @@ void close_input(TextInput& input) {
         forget_open_file(input.handle);
         platform_close(input.handle);
     }
-    if (input.has_spill) platform_close(input.spill);
-    input.has_spill = false;
+    spill_close(input.spill);
     input.spill_active = false;
     input.valid = 0;
     input.position = 0;

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include "platform.h"
+#include "spill.h"
 #include "text.h"
 
 constexpr int input_buffer_size = 256;
@@ -20,10 +21,9 @@ struct TextInput {
     int valid = 0;    // bytes of the buffer that hold data
     int position = 0; // next byte to read
     // A pipe cannot be rewound, so a look-ahead past its buffer keeps what it
-    // read in a spill file; reads come from there until it is drained.
-    PlatformHandle spill = no_handle;
-    bool has_spill = false;    // the spill file exists
-    bool spill_active = false; // reads come from the spill file
+    // read in a spill; reads come from there until it is drained.
+    Spill spill;
+    bool spill_active = false; // reads come from the spill
 };
 
 // Open on the process's standard input from start-up to the end.

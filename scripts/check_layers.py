@@ -26,14 +26,14 @@ import sys
 # a new file must be given its place.
 LAYERS = [
     ("base", ["text", "joined_text", "byte_classes", "code_page_850", "command_line", "decimal", "fault_numbers",
-              "compact_spill"]),
+              "spill_table"]),
     ("architecture", ["fpu_settings", "x86_instruction"]),
-    ("platform", ["platform", "read_ahead", "spill_file", "address_map", "call_walk", "terminal_text",
+    ("platform", ["platform", "read_ahead", "address_map", "call_walk", "terminal_text",
                   "fault_handler", "protected_call"]),
     ("host", ["host"]),
     ("status", ["io_status"]),
     ("input and output", ["text_input", "buffered_reads", "input_buffer", "read_int", "read_text",
-                          "seek_eof", "seek_eoln", "skip_line", "parse_int", "output", "arguments"]),
+                          "seek_eof", "seek_eoln", "skip_line", "spill", "parse_int", "output", "arguments"]),
     ("report", ["error_report"]),
     ("termination", ["termination"]),
     ("judging", ["judging"]),

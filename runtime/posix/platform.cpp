@@ -7,6 +7,7 @@
 #include <climits>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <ctime>
 #include <cstdlib>
@@ -16,7 +17,6 @@
 #endif
 
 #include "read_ahead.h"
-#include "spill_file.h"
 #include "terminal_text.h"
 
 namespace {
@@ -259,10 +259,6 @@ uint16_t platform_create_write(const Text& name, PlatformHandle* handle) {
 }
 
 void platform_close(PlatformHandle handle) {
-    if (is_compact_spill(handle)) {
-        compact_spill_close(handle);
-        return;
-    }
     read_ahead_release(static_cast<int>(handle));
     close(static_cast<int>(handle));
 }
@@ -279,8 +275,7 @@ uint16_t platform_read(PlatformHandle handle, uint8_t* buffer, int size, int* go
     ssize_t n;
     const int fd = static_cast<int>(handle);
     do {
-        n = is_compact_spill(handle) ? compact_spill_read(handle, buffer, static_cast<size_t>(size))
-                                     : read_ahead_read(fd, buffer, static_cast<size_t>(size));
+        n = read_ahead_read(fd, buffer, static_cast<size_t>(size));
     } while (n < 0 && (errno == EINTR || waited_for(fd, errno, POLLIN)));
     // A pipe whose writer has gone reads 0 bytes; every failure is a fault,
     // a connection reset included, lest a file cut short pass as whole.
@@ -322,8 +317,7 @@ uint16_t platform_write(PlatformHandle handle, const uint8_t* bytes, int size, i
     ssize_t n;
     const int fd = static_cast<int>(handle);
     do {
-        n = is_compact_spill(handle) ? compact_spill_write(handle, bytes, static_cast<size_t>(size))
-                                     : write(fd, bytes, static_cast<size_t>(size));
+        n = write(fd, bytes, static_cast<size_t>(size));
     } while (n < 0 && (errno == EINTR || waited_for(fd, errno, POLLOUT)));
     if (n < 0) return code_of(errno);
     *accepted = static_cast<int>(n);
@@ -331,33 +325,28 @@ uint16_t platform_write(PlatformHandle handle, const uint8_t* bytes, int size, i
 }
 
 uint16_t platform_tell(PlatformHandle handle, int64_t* position) {
-    int64_t at = is_compact_spill(handle) ? compact_spill_tell(handle) : read_ahead_tell(static_cast<int>(handle));
+    int64_t at = read_ahead_tell(static_cast<int>(handle));
     if (at < 0) return code_of(errno);
     *position = at;
     return 0;
 }
 
 uint16_t platform_seek(PlatformHandle handle, int64_t position) {
-    int64_t at = is_compact_spill(handle) ? compact_spill_seek(handle, position)
-                                          : read_ahead_seek(static_cast<int>(handle), position);
-    return at < 0 ? code_of(errno) : 0;
+    return read_ahead_seek(static_cast<int>(handle), position) < 0 ? code_of(errno) : 0;
 }
 
-// A pipe's look-ahead keeps what it passed in memory, compactly; a real
-// file only where that is taken.
-uint16_t platform_open_spill(PlatformHandle* handle) {
+uint16_t platform_open_temporary(PlatformHandle* handle) {
     *handle = no_handle;
-    if (compact_spill_open(handle, &spill_file)) return 0;
-    int fd = anonymous_file();
+#ifdef __linux__
+    int fd = memfd_create("checkrt-spill", MFD_CLOEXEC);
+#else
+    char path[] = "/tmp/checkrt-spill-XXXXXX";
+    int fd = mkstemp(path);
+    if (fd >= 0) unlink(path);
+#endif
     if (fd < 0) return code_of(errno);
     *handle = fd;
     return 0;
-}
-
-uint16_t platform_truncate(PlatformHandle handle) {
-    if (is_compact_spill(handle)) return compact_spill_truncate(handle) != 0 ? code_of(errno) : 0;
-    if (ftruncate(static_cast<int>(handle), 0) != 0) return code_of(errno);
-    return platform_seek(handle, 0);
 }
 
 int platform_arg_count() { return saved_argc - 1; }

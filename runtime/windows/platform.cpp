@@ -146,7 +146,7 @@ uint16_t platform_seek(PlatformHandle handle, int64_t position) {
     return 0;
 }
 
-uint16_t platform_open_spill(PlatformHandle* handle) {
+uint16_t platform_open_temporary(PlatformHandle* handle) {
     *handle = no_handle;
     char folder[MAX_PATH + 1];
     char path[MAX_PATH + 1];
@@ -162,13 +162,6 @@ uint16_t platform_open_spill(PlatformHandle* handle) {
         return code;
     }
     *handle = reinterpret_cast<PlatformHandle>(h);
-    return 0;
-}
-
-uint16_t platform_truncate(PlatformHandle handle) {
-    uint16_t code = platform_seek(handle, 0);
-    if (code != 0) return code;
-    if (!SetEndOfFile(as_handle(handle))) return last_error_code();
     return 0;
 }
 

@@ -44,7 +44,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(here), "e2e"))
 from runner import REPORT, drop_rights, make_files, read_table  # noqa: E402
 
 # The code each kind of call fails with, as the test platform gives it.
-FAIL_CODES = {"open": 5, "read": 161, "write": 112, "tell": 161, "seek": 161, "spill": 4, "truncate": 112}
+FAIL_CODES = {"open": 5, "read": 161, "write": 112, "tell": 161, "seek": 161, "spill": 4}
 HIDDEN = ("interrupt", "block", "short")
 
 

@@ -3,8 +3,8 @@
 // system calls beneath them) and makes one chosen call go wrong.
 //
 // CHECKKIT_INJECT="N MODE" picks the N-th of the platform calls that can
-// fail (opening, reading, writing, the file position, the spill file) and
-// what happens to it:
+// fail (opening, reading, writing, the file position, opening the temporary
+// file of a spill) and what happens to it:
 //   fail       the call fails with the code the platform gives for a real
 //              failure of its kind;
 //   short      a read or write moves half of the bytes asked for (at least 1);
@@ -32,13 +32,10 @@ uint16_t __real_platform_read(PlatformHandle handle, uint8_t* buffer, int size, 
 uint16_t __real_platform_write(PlatformHandle handle, const uint8_t* bytes, int size, int* accepted);
 uint16_t __real_platform_tell(PlatformHandle handle, int64_t* position);
 uint16_t __real_platform_seek(PlatformHandle handle, int64_t position);
-uint16_t __real_platform_open_spill(PlatformHandle* handle);
-uint16_t __real_platform_truncate(PlatformHandle handle);
+uint16_t __real_platform_open_temporary(PlatformHandle* handle);
 [[noreturn]] void __real_platform_exit(uint16_t code);
 ssize_t __real_read(int fd, void* buffer, size_t size);
 ssize_t __real_write(int fd, const void* bytes, size_t size);
-ssize_t __real_pread(int fd, void* buffer, size_t size, off_t offset);
-ssize_t __real_pwrite(int fd, const void* bytes, size_t size, off_t offset);
 int __real_open(const char* path, int flags, ...);
 }
 
@@ -75,7 +72,7 @@ struct Owner {
 Owner owners[max_handles];
 int owner_count;
 Role standard_input_role = Role::jury; // the speed test reads it strictly
-Role last_read_role = Role::other;     // a spill file serves the file last opened or read
+Role last_read_role = Role::other;     // a spill's file serves the file last opened or read
 
 Role role_of(PlatformHandle handle) {
     if (handle == platform_standard_output()) return Role::output;
@@ -250,23 +247,15 @@ uint16_t __wrap_platform_seek(PlatformHandle handle, int64_t position) {
     return __real_platform_seek(handle, position);
 }
 
-uint16_t __wrap_platform_open_spill(PlatformHandle* handle) {
+uint16_t __wrap_platform_open_temporary(PlatformHandle* handle) {
     if (is_target("spill", last_read_role, 0) && mode == Mode::fail) {
         fired = true;
         *handle = no_handle;
         return 4; // too many open files
     }
-    uint16_t code = __real_platform_open_spill(handle);
+    uint16_t code = __real_platform_open_temporary(handle);
     if (code == 0) own(*handle, last_read_role);
     return code;
-}
-
-uint16_t __wrap_platform_truncate(PlatformHandle handle) {
-    if (is_target("truncate", role_of(handle), 0) && mode == Mode::fail) {
-        fired = true;
-        return 112;
-    }
-    return __real_platform_truncate(handle);
 }
 
 void __wrap_platform_exit(uint16_t code) {
@@ -291,24 +280,6 @@ ssize_t __wrap_write(int fd, const void* bytes, size_t size) {
         return -1;
     }
     return __real_write(fd, bytes, size);
-}
-
-ssize_t __wrap_pread(int fd, void* buffer, size_t size, off_t offset) {
-    int error;
-    if (take_armed(&error)) {
-        errno = error;
-        return -1;
-    }
-    return __real_pread(fd, buffer, size, offset);
-}
-
-ssize_t __wrap_pwrite(int fd, const void* bytes, size_t size, off_t offset) {
-    int error;
-    if (take_armed(&error)) {
-        errno = error;
-        return -1;
-    }
-    return __real_pwrite(fd, bytes, size, offset);
 }
 
 int __wrap_open(const char* path, int flags, ...) {

@@ -9,12 +9,12 @@ namespace {
 
 TEST_F(InputTest, DeclaredInputOwnsNothing) {
     open_with("1 2");
-    // What a stack slot may still hold: an open input with a spill file,
-    // both on the handle that `input` uses.
+    // What a stack slot may still hold: an open input with a spill whose
+    // file is the handle that `input` uses.
     TextInput stale = input;
-    stale.has_spill = true;
+    stale.spill.open = true;
     stale.spill_active = true;
-    stale.spill = input.handle;
+    stale.spill.file = input.handle;
     alignas(TextInput) unsigned char storage[sizeof(TextInput)];
     volatile unsigned char* slot = storage;
     for (size_t k = 0; k < sizeof storage; ++k) slot[k] = reinterpret_cast<unsigned char*>(&stale)[k];
