@@ -14,6 +14,8 @@ void check_output() {
     const Text first_line = read_text(output, max_text_length);
     skip_line(output);
     require_read_ok(answer_argument);
+    answer_line = first_line;
+    answer_line_read = true;
     if (solvable) {
         check_moves(output, first_line);
     } else {

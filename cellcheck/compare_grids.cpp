@@ -17,6 +17,7 @@ void compare_grids() {
             continue;
         for (int16_t j = 1; j <= column_count; j++) {
             if (replay_grid[i][j] != input_grid[i][j]) {
+                found = CellFinding{Finding::wrong_value, 0, i, j};
                 reject(wrong_value, replay_grid[i][j], at_position, i, ' ', j, should_be, input_grid[i][j]);
             }
         }

@@ -1,14 +1,12 @@
 // The cell placement picture: the grid with the task's values, the order in
-// which the answer places the cells, and the cell the message names.
+// which the answer places the cells, and the cell the checker's finding is
+// about.
 #include <cstdint>
 
 #include "captured_run.h"
-#include "cell_order.h"
 #include "cellcheck.h"
-#include "checker_texts.h"
 #include "checkrt.h"
 #include "grids.h"
-#include "message_scan.h"
 #include "picture_frame.h"
 #include "svg_writer.h"
 #include "views.h"
@@ -102,14 +100,6 @@ void put_marked_cell(const char* id, int row, int column) {
 int16_t cell_kinds[grid_side][grid_side];
 enum CellKind : int16_t { unplaced = 0, matching = 1, differing = 2 };
 
-// "prefix r c" with both numbers inside the grid.
-bool scan_cell(int line, const char* prefix, int32_t& r, int32_t& c) {
-    if (line < 0) return false;
-    MessageScan scan = scan_line(line);
-    return scan_text(scan, prefix) && scan_int(scan, r) && scan_text(scan, " ") && scan_int(scan, c) &&
-           scan_done(scan);
-}
-
 bool inside(int32_t r, int32_t c, int rows, int columns) { return r >= 1 && r <= rows && c >= 1 && c <= columns; }
 
 } // namespace
@@ -118,32 +108,25 @@ uint16_t view_cellcheck() {
     const uint16_t exit_code = run_captured(cellcheck::run);
     const int rows = row_count < 0 ? 0 : row_count > max_side ? max_side : row_count;
     const int columns = column_count < 0 ? 0 : column_count > max_side ? max_side : column_count;
-    if (exit_code <= 1) read_placing_order();
 
-    // What the message names.
-    int32_t wrong_r = 0, wrong_c = 0, placed = 0, expected = 0;
-    bool wrong_value = false;
-    const int wrong_line = find_line(cellcheck::wrong_value);
-    if (wrong_line >= 0) {
-        MessageScan scan = scan_line(wrong_line);
-        wrong_value = scan_text(scan, cellcheck::wrong_value) && scan_int(scan, placed) && scan_text(scan, cellcheck::at_position) &&
-                      scan_int(scan, wrong_r) && scan_text(scan, " ") && scan_int(scan, wrong_c) &&
-                      scan_text(scan, should_be) && scan_int(scan, expected) && scan_done(scan) &&
-                      inside(wrong_r, wrong_c, rows, columns);
-    }
-    int32_t repeat_r = 0, repeat_c = 0, bad_r = 0, bad_c = 0;
-    const bool repeated = scan_cell(find_line(cellcheck::repeated_move), cellcheck::repeated_move, repeat_r, repeat_c) &&
-                          inside(repeat_r, repeat_c, rows, columns);
-    const bool outside = scan_cell(find_line(cellcheck::bad_move), cellcheck::bad_move, bad_r, bad_c);
-    const bool wrong_answer = find_line(wrong_answer_text) >= 0;
-    const bool bad_count = find_line(cellcheck::bad_count) >= 0;
+    // What the checker found.
+    const int32_t found_r = found.row, found_c = found.column;
+    const bool wrong_value = found.finding == Finding::wrong_value && inside(found_r, found_c, rows, columns);
+    const int32_t placed = wrong_value ? replay_grid[found_r][found_c] : 0;
+    const int32_t expected = wrong_value ? input_grid[found_r][found_c] : 0;
+    const bool repeated = found.finding == Finding::repeated_move && inside(found_r, found_c, rows, columns);
+    const bool outside = found.finding == Finding::bad_move;
+    // Where no order exists, any line but the jury's words is the wrong answer.
+    const bool answer_says_none = answer_line_read && same_text(answer_line, text_from(impossible_answer));
+    const bool wrong_answer = !solvable && answer_line_read && !answer_says_none;
+    const bool bad_count = found.finding == Finding::bad_count;
 
     if (wrong_value) {
         note_start();
         note_text("cell ");
-        note_int(wrong_r);
+        note_int(found_r);
         note_text(" ");
-        note_int(wrong_c);
+        note_int(found_c);
         note_text(": the moves leave ");
         note_int(placed);
         note_text(", the task holds ");
@@ -152,23 +135,23 @@ uint16_t view_cellcheck() {
     if (repeated) {
         note_start();
         note_text("move ");
-        note_int(order_moves_read + 1);
+        note_int(found.move);
         note_text(" places cell ");
-        note_int(repeat_r);
+        note_int(found_r);
         note_text(" ");
-        note_int(repeat_c);
+        note_int(found_c);
         note_text(" again: move ");
-        note_int(placed_by_move[repeat_r][repeat_c]);
+        note_int(placing_move[found_r][found_c]);
         note_text(" placed it");
     }
     if (outside) {
         note_start("outside-move");
         note_text("move ");
-        note_int(order_moves_read + 1);
+        note_int(found.move);
         note_text(" names cell ");
-        note_int(bad_r);
+        note_int(found_r);
         note_text(" ");
-        note_int(bad_c);
+        note_int(found_c);
         note_text(", outside the grid of ");
         note_int(row_count);
         note_text(" rows and ");
@@ -176,7 +159,6 @@ uint16_t view_cellcheck() {
         note_text(" columns");
     }
     // The model's first line decides which form the answer must take.
-    const bool answer_says_none = order_line_read && same_text(order_first_line, text_from(impossible_answer));
     const bool show_lines = !solvable || answer_says_none || wrong_answer || bad_count;
     if (show_lines && exit_code <= 1) {
         note_start();
@@ -185,7 +167,7 @@ uint16_t view_cellcheck() {
         note_text(impossible_answer);
         note_start(wrong_answer || bad_count ? "answer-line" : nullptr);
         note_text("answer, line 1: ");
-        if (order_line_read) note_cp850(order_first_line);
+        if (answer_line_read) note_cp850(answer_line);
         else note_text("(not read)");
     }
     if (exit_code > 1) {
@@ -223,24 +205,24 @@ uint16_t view_cellcheck() {
     svg_put("\">\n");
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= columns; ++j)
-            if (placed_by_move[i][j] != 0) {
+            if (placing_move[i][j] != 0) {
                 put_text("move", cell_x(j) + place.side * 0.07, cell_y(i) + place.side * 0.24, "start");
-                svg_put_int(placed_by_move[i][j]);
+                svg_put_int(placing_move[i][j]);
                 svg_put("</text>\n");
             }
     svg_put("</g>\n");
     if (wrong_value) {
-        put_marked_cell("wrong-cell", wrong_r, wrong_c);
+        put_marked_cell("wrong-cell", found_r, found_c);
         svg_put("<g font-size=\"");
         svg_put_px(place.side * 0.24);
         svg_put("\">");
-        put_text("fault-text", cell_x(wrong_c) + place.side * 0.93, cell_y(wrong_r) + place.side * 0.9, "end");
+        put_text("fault-text", cell_x(found_c) + place.side * 0.93, cell_y(found_r) + place.side * 0.9, "end");
         svg_put_int(placed);
         svg_put("/");
         svg_put_int(expected);
         svg_put("</text></g>\n");
     }
-    if (repeated) put_marked_cell("repeated-move", repeat_r, repeat_c);
+    if (repeated) put_marked_cell("repeated-move", found_r, found_c);
     frame_end();
     return exit_code;
 }

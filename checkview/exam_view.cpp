@@ -1,14 +1,11 @@
 // The exam plan picture: one row per subject on a day axis, with the days
 // its exam can be taken, the day the answer chose, the days of study before
-// it, and the subject the message names.
+// it, and the subject the checker's finding is about.
 #include <cstdint>
 
 #include "captured_run.h"
-#include "checker_texts.h"
 #include "checkrt.h"
-#include "exam_plan.h"
 #include "examcheck.h"
-#include "message_scan.h"
 #include "picture_frame.h"
 #include "subjects.h"
 #include "svg_writer.h"
@@ -23,14 +20,19 @@ constexpr int row_height = 28;
 constexpr int axis_height = 30;
 constexpr int shown_name_length = 26;
 
-// The subject named by the rest of the message line after `prefix`, or 0.
-int16_t named_subject(MessageScan scan) {
-    Text name;
-    name.length = static_cast<uint8_t>(scan.left < max_text_length ? scan.left : max_text_length);
-    for (int i = 0; i < name.length; ++i) name.bytes[i] = scan.at[i];
-    const int16_t index = find_subject(name);
-    return index >= 1 && index <= table_subjects ? index : 0;
-}
+// The table's sizes, whatever the checker calls them.
+constexpr int table_subjects = max_subjects;
+constexpr int table_exam_days = max_exam_days;
+
+// The plan as the checker judged it: the exams judged whole in their order,
+// then the exam it was rejected at.
+struct PlannedExam {
+    int16_t subject;
+    int16_t day;
+    bool has_day;
+};
+PlannedExam plan_exams[table_subjects + 1]; // 1..plan_exam_count
+int plan_exam_count;
 
 struct Axis {
     int32_t low, high;
@@ -109,80 +111,72 @@ uint16_t view_examcheck() {
     const uint16_t exit_code = run_captured(examcheck::run);
     const int rows = subject_count < 0 ? 0 : subject_count > table_subjects ? table_subjects : subject_count;
     int accepted_exams = 0;
-    for (int r = 1; r <= rows; ++r)
-        if (subjects[r].taken) ++accepted_exams;
-    if (exit_code <= 1) read_plan(accepted_exams);
+    for (int r = 1; r <= rows; ++r) {
+        const Subject& subject = subjects[r];
+        if (subject.place < 1 || subject.place > table_subjects) continue;
+        plan_exams[subject.place] = PlannedExam{static_cast<int16_t>(r), subject.exam_day, true};
+        ++accepted_exams;
+    }
+    plan_exam_count = accepted_exams;
+    const RejectedExam& rejected = rejected_exam;
+    // A day is judged only once it is read.
+    const bool day_judged =
+        rejected.finding == Finding::unknown_exam_day || rejected.finding == Finding::short_study_time;
+    if (rejected.subject >= 1 && rejected.subject <= rows && plan_exam_count < table_subjects)
+        plan_exams[++plan_exam_count] = PlannedExam{rejected.subject, rejected.day, day_judged};
 
-    // What the message names: a subject (or a line that is none) and a day.
-    int16_t fault_row = 0;
-    int32_t fault_day = 0;
-    bool has_fault_day = false;
-    bool unknown_row = false;
-    Text unknown_line{};
-    int line = find_line(unknown_subject);
-    if (line >= 0) {
-        MessageScan scan = scan_line(line);
-        scan_text(scan, unknown_subject);
-        unknown_row = true;
-        unknown_line.length = static_cast<uint8_t>(scan.left < max_text_length ? scan.left : max_text_length);
-        for (int i = 0; i < unknown_line.length; ++i) unknown_line.bytes[i] = scan.at[i];
-
+    // What the checker found: a subject (or a line that is none) and a day.
+    const int16_t fault_row = plan_exam_count > accepted_exams ? rejected.subject : 0;
+    const int32_t fault_day = rejected.day;
+    const bool has_fault_day = day_judged && fault_row != 0;
+    const bool unknown_row = rejected.finding == Finding::unknown_subject;
+    const Text& unknown_line = rejected.line;
+    if (unknown_row) {
         note_start();
         note_text("line ");
         note_int(2 * (accepted_exams + 1) - 1);
         note_text(" of the answer names no subject (last row)");
     }
-    line = find_line(repeated_exam);
-    if (line >= 0) {
-        MessageScan scan = scan_line(line);
-        scan_text(scan, repeated_exam);
-        fault_row = named_subject(scan);
+    if (rejected.finding == Finding::short_study_time && fault_row != 0) {
+        const int32_t previous = accepted_exams == 0 ? 1 : plan_exams[accepted_exams].day;
+        note_start();
+        note_text("exam ");
+        note_int(plan_exam_count);
+        note_text(" on day ");
+        note_int(fault_day);
+        note_text(": ");
+        note_int(subjects[fault_row].study_time);
+        note_text(" days of study must lie after day ");
+        note_int(previous);
     }
-    line = find_line(unknown_exam_day_start);
-    if (line >= 0) {
-        MessageScan scan = scan_line(line);
-        if (scan_text(scan, unknown_exam_day_start) && scan_int(scan, fault_day) && scan_text(scan, unknown_exam_day_end)) {
-            fault_row = named_subject(scan);
-            has_fault_day = true;
-        }
-    }
-    line = find_line(short_study_time);
-    const PlannedExam* failed = plan_exam_count == accepted_exams + 1 ? &plan_exams[plan_exam_count] : nullptr;
-    if (line >= 0) {
-        MessageScan scan = scan_line(line);
-        scan_text(scan, short_study_time);
-        fault_row = named_subject(scan);
-        if (failed != nullptr && failed->has_day && failed->subject == fault_row) {
-            fault_day = failed->day;
-            has_fault_day = true;
-            const int32_t previous = accepted_exams == 0 ? 1 : plan_exams[accepted_exams].day;
-            note_start();
-            note_text("exam ");
-            note_int(plan_exam_count);
-            note_text(" on day ");
-            note_int(fault_day);
-            note_text(": ");
-            note_int(subjects[fault_row].study_time);
-            note_text(" days of study must lie after day ");
-            note_int(previous);
-        }
-    }
-    if (has_fault_day && find_line(unknown_exam_day_start) >= 0 && fault_row != 0) {
+    if (rejected.finding == Finding::unknown_exam_day && fault_row != 0) {
         note_start();
         note_text("day ");
         note_int(fault_day);
         note_text(" is none of the subject's exam days");
     }
-    const bool show_lines = !solvable || find_line(wrong_answer_text) >= 0 ||
-                            (plan_line_read && same_text(plan_first_line, text_from(impossible_answer)));
+    // Line 1 of a plan is the first exam's subject line: a subject's name,
+    // or the line that names none.
+    const Text* first_line = nullptr;
+    if (!solvable) {
+        if (impossible_line_read) first_line = &impossible_line;
+    } else if (plan_exam_count >= 1) {
+        first_line = &subjects[plan_exams[1].subject].name;
+    } else if (unknown_row) {
+        first_line = &unknown_line;
+    }
+    // Where no plan exists, any line but the jury's words is the wrong answer.
+    const bool wrong_answer = !solvable && first_line != nullptr && !same_text(*first_line, text_from(impossible_answer));
+    const bool show_lines =
+        !solvable || (first_line != nullptr && same_text(*first_line, text_from(impossible_answer)));
     if (show_lines && exit_code <= 1) {
         note_start();
         note_text("model answer, line 1: ");
         note_text(solvable ? "not " : "");
         note_text(impossible_answer);
-        note_start(find_line(wrong_answer_text) >= 0 || (solvable && unknown_row) ? "answer-line" : nullptr);
+        note_start(wrong_answer || (solvable && unknown_row) ? "answer-line" : nullptr);
         note_text("answer, line 1: ");
-        if (plan_line_read) note_cp850(plan_first_line);
+        if (first_line != nullptr) note_cp850(*first_line);
         else note_text("(not read)");
     }
     if (exit_code > 1) {

@@ -1,11 +1,9 @@
 // The closed path picture: the points and the path to scale, with what the
-// checker's message names drawn in the fault colour.
+// checker found drawn in the fault colour.
 #include <cstdint>
 
 #include "captured_run.h"
-#include "checker_texts.h"
 #include "checkrt.h"
-#include "message_scan.h"
 #include "path_data.h"
 #include "pathcheck.h"
 #include "picture_frame.h"
@@ -115,7 +113,7 @@ void put_edge(const char* id, int from, int to) {
     svg_put("\" stroke-width=\"2.5\"/>\n");
 }
 
-// A point number of the message, beside its point.
+// A point number of the finding, beside its point.
 void put_fault_number(int k) {
     svg_put("<text class=\"fault-text\" x=\"");
     svg_put_px(px(point_x[k]) + 5);
@@ -136,46 +134,36 @@ uint16_t view_pathcheck() {
     int read_count = 0;
     while (read_count < n && is_point(path[read_count + 1], n)) ++read_count;
 
-    // What the message names.
+    // What the checker found.
     int32_t edge[4] = {0, 0, 0, 0};
-    bool crossing = false;
-    int line = find_line(crossing_start);
-    if (line >= 0) {
-        MessageScan scan = scan_line(line);
-        crossing = scan_text(scan, crossing_start) && scan_int(scan, edge[0]) && scan_text(scan, "-") &&
-                   scan_int(scan, edge[1]) && scan_text(scan, crossing_between) && scan_int(scan, edge[2]) &&
-                   scan_text(scan, "-") && scan_int(scan, edge[3]) && scan_text(scan, crossing_end) &&
-                   scan_done(scan);
-        for (int32_t k : edge) crossing = crossing && is_point(k, n);
+    const bool crossing = finding == Finding::crossing;
+    if (crossing) {
+        // Each edge by the points at its two ends.
+        edge[0] = path[crossing_pair.first];
+        edge[1] = path[edge_end(crossing_pair.first, n)];
+        edge[2] = path[crossing_pair.second];
+        edge[3] = path[edge_end(crossing_pair.second, n)];
     }
-    int32_t repeated = 0;
-    line = find_line(repeated_point);
-    if (line >= 0) {
-        MessageScan scan = scan_line(line);
-        if (!(scan_text(scan, repeated_point) && scan_int(scan, repeated) && scan_done(scan) && is_point(repeated, n)))
-            repeated = 0;
-    }
+    const int32_t repeated = finding == Finding::repeated_point ? path[repeat_position] : 0;
     if (repeated != 0) {
-        int first = 0, second = 0;
-        for (int i = 1; i <= read_count && second == 0; ++i)
-            if (path[i] == repeated) (first == 0 ? first : second) = i;
+        int second = repeat_position + 1;
+        while (second < read_count && path[second] != repeated) ++second;
         note_start();
         note_text("point ");
         note_int(repeated);
         note_text(" stands at positions ");
-        note_int(first);
+        note_int(repeat_position);
         note_text(" and ");
         note_int(second);
     }
-    line = find_line(bad_point_number);
-    if (line >= 0) {
+    if (finding == Finding::bad_point_number) {
         note_start("bad-number");
         note_text("position ");
         note_int(read_count + 1);
         note_text(" of the answer holds no point number: points are numbered 1 to ");
         note_int(n);
     }
-    if (find_line(premature_end) >= 0) {
+    if (finding == Finding::premature_end) {
         note_start("missing-number");
         note_text("the answer ends after ");
         note_int(read_count);
@@ -183,7 +171,7 @@ uint16_t view_pathcheck() {
         note_int(n);
         note_text(" numbers");
     }
-    if (find_line(read_fault) >= 0) {
+    if (finding == Finding::read_fault) {
         note_start("unreadable-number");
         note_text("number ");
         note_int(read_count + 1);

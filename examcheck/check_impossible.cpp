@@ -3,6 +3,7 @@
 #include "checkrt.h"
 #include "judging.h"
 #include "steps.h"
+#include "subjects.h"
 
 namespace examcheck {
 
@@ -10,6 +11,8 @@ void check_impossible(TextInput& output) {
     const Text line = read_text(output, max_text_length);
     skip_line(output);
     require_read_ok(answer_argument);
+    impossible_line = line;
+    impossible_line_read = true;
     require_impossible_answer(line);
 }
 

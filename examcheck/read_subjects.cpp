@@ -26,7 +26,7 @@ void read_subject(TextInput& input, Subject& subject) {
         subject.exam_days[j] = static_cast<int16_t>(read_jury_int(input, day_read));
     }
     skip_jury_line(input);
-    subject.taken = false;
+    subject.place = 0;
 }
 
 } // namespace

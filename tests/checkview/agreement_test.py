@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """checkview against the checkers on every case of their end-to-end tables:
 the picture is well-formed XML, its caption holds exactly the checker's
-lines, the exit code is the checker's, and the marked elements are the
-ones the message names, drawn where the named things are."""
+lines, the exit code is the checker's, the marked elements are the ones
+the message names, drawn where the named things are, and what is drawn of
+the answer (each cell's move, each exam's day) is what the answer says."""
 
 import argparse
 import math
 import os
 import random
+import re
 import shlex
 import sys
 
@@ -136,6 +138,117 @@ def check_exam_geometry(root, line):
     return None
 
 
+def file_lines(case, argument):
+    """The lines of the case's file named by checker argument `argument` (1
+    up), split at each line end the checkers know; None for no such file."""
+    name = case.args[argument - 1]
+    for kind, file_name, data in case.files:
+        if kind == "file" and file_name == name:
+            return re.split(rb"\r\n|\r|\n", data)
+    return None
+
+
+def int16(value):
+    """A number as the checkers keep it: its low 16 bits."""
+    return (value + 32768) % 65536 - 32768
+
+
+def solvable(case):
+    model = file_lines(case, 2)
+    return model is not None and model[0] != b"EI SAA"
+
+
+CLEAN_MOVE = re.compile(rb"[ \t]*(-?\d{1,9})[ \t]+(-?\d{1,9})[ \t]*")
+CLEAN_DAY = re.compile(rb"[ \t]*(-?\d{1,9})[ \t]*")
+BLANK_LINE = re.compile(rb"[ \t]*")
+
+
+def plain_items(lines, start, pattern, with_line):
+    """The items of an answer read as the checkers read plain files: from
+    line `start`, each item on the next line that is not blank (a number
+    read passes blank lines), with the line before it first when
+    `with_line`; the rest of an item's line is passed. Stops at the first
+    line that is not plain."""
+    items = []
+    at = start
+    while True:
+        head = None
+        if with_line:
+            if at >= len(lines):
+                return items
+            head, at = lines[at], at + 1
+        while at < len(lines) and BLANK_LINE.fullmatch(lines[at]):
+            at += 1
+        match = pattern.fullmatch(lines[at]) if at < len(lines) else None
+        if match is None:
+            return items
+        numbers = tuple(int16(int(v)) for v in match.groups())
+        items.append((head, numbers) if with_line else numbers)
+        at += 1
+
+
+def numbered_from_one(numbers, what):
+    if sorted(numbers) != list(range(1, len(numbers) + 1)):
+        return f"{what} are numbered {sorted(numbers)}, not 1 up"
+    return None
+
+
+def check_cell_order(root, case, code):
+    """Each move number stands in the cell that the answer's move of that
+    number names, the numbers run from 1, and an accepted order places every
+    cell whose task value is not 0."""
+    group = pictures.by_id(root, "moves")
+    if group is None or pictures.by_id(root, "unplaced") is None:
+        return None
+    squares = pictures.cell_squares(root)
+    left = min(x for x, _, _ in squares)
+    top = min(y for _, y, _ in squares)
+    side = squares[0][2]
+    drawn = {}
+    for text in group.iter(pictures.SVG + "text"):
+        cell = (int((float(text.get("y")) - top) // side) + 1, int((float(text.get("x")) - left) // side) + 1)
+        drawn[int(text.text)] = cell
+    problem = numbered_from_one(drawn, "the moves")
+    if problem:
+        return problem
+    values = [t.text for t in pictures.by_id(root, "values").iter(pictures.SVG + "text")]
+    if code == 0 and solvable(case) and len(drawn) != sum(v != "0" for v in values):
+        return f"an accepted order numbers {len(drawn)} cells, the task has {sum(v != '0' for v in values)} to place"
+    moves = plain_items(file_lines(case, 3) or [], 1, CLEAN_MOVE, False)
+    for k, cell in enumerate(moves[:len(drawn)], 1):
+        if drawn[k] != cell:
+            return f"move {k} is drawn in cell {drawn[k]}, the answer places {cell}"
+    return None
+
+
+def check_exam_order(root, case, code):
+    """Each numbered day stands on the row of the subject that the answer's
+    exam of that number names, at its day, the numbers run from 1, and an
+    accepted plan numbers every subject."""
+    texts = list(root.iter(pictures.SVG + "text"))
+    labels = [t for t in texts if "name" in pictures.classes(t)]
+    marks = {int(t.text.rstrip(".")): t for t in texts if "move" in pictures.classes(t)}
+    ticks = [(int(t.text), float(t.get("x"))) for t in texts
+             if "small" in pictures.classes(t) and t.get("text-anchor") == "middle" and (t.text or "").lstrip("-").isdigit()]
+    problem = numbered_from_one(marks, "the exams")
+    if problem:
+        return problem
+    if code == 0 and solvable(case) and len(marks) != len(labels):
+        return f"an accepted plan numbers {len(marks)} of {len(labels)} subjects"
+    (d1, x1), (d2, x2) = ticks[0], ticks[-1]
+    exams = plain_items(file_lines(case, 3) or [], 0, CLEAN_DAY, True)
+    for i, (name, (day,)) in enumerate(exams[:len(marks)], 1):
+        mark = marks[i]
+        row = [t for t in labels if abs(float(t.get("y")) - (float(mark.get("y")) + 12)) < 0.5]
+        shown = pictures.to_cp850((row[0].text or "").rstrip("\u2026")) if len(row) == 1 else None
+        if shown is None or not name.startswith(shown):
+            return f"exam {i} is drawn on the row of {shown!r}, the answer names {name!r}"
+        at = x1 + (day - d1) * (x2 - x1) / (d2 - d1)
+        if abs(float(mark.get("x")) - at) > 0.6:
+            return f"exam {i} is drawn at {mark.get('x')}, day {day} lies at {at:.1f}"
+    return None
+
+
 def generated_cases(checker, count):
     """Small tasks and answers made of a seeded mix of plausible lines and
     hostile bytes (markup characters, control bytes, every high byte): the
@@ -199,6 +312,8 @@ def generated_cases(checker, count):
 
 
 GEOMETRY = {"pathcheck": check_path_geometry, "cellcheck": check_cell_geometry, "examcheck": check_exam_geometry}
+# What is drawn from the answer in every picture, accepted or not.
+ORDER = {"cellcheck": check_cell_order, "examcheck": check_exam_order}
 
 
 def check_case(options, checker, case):
@@ -218,7 +333,10 @@ def check_case(options, checker, case):
     wanted = expected_marks(checker, line) if code == 1 else set()
     if marked != wanted:
         return f"marked {sorted(marked)}, the message {line[:120]!r} names {sorted(wanted)}"
-    return GEOMETRY[checker](root, line) if wanted else None
+    problem = GEOMETRY[checker](root, line) if wanted else None
+    if problem is None and checker in ORDER and code <= 1:
+        problem = ORDER[checker](root, case, code)
+    return problem
 
 
 def main():
