@@ -24,7 +24,8 @@ def runnable(case, checker, platform="posix"):
         return "another program"
     if case.only not in (None, platform):
         return "not on this platform"
-    if case.stdout_to or case.as_user or case.command_line is not None or case.hold:
+    if (case.stdout_to or case.as_user or case.command_line is not None or case.hold or case.closed or case.sandbox
+            or case.cwd or case.stdin_from not in (None, "pipe")):
         return "needs a special start"
     if any(kind == "fifo" for kind, _, _ in case.files):
         return "a FIFO gives its bytes once"

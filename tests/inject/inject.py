@@ -120,7 +120,7 @@ def execute(case, program, injection, keep=False):
         stdin_path = os.path.join(work, ".stdin")
         with open(stdin_path, "wb") as f:
             f.write(case.stdin)
-        piped = case.stdin_via == "pipe"
+        piped = case.stdin_from == "pipe"
         with open(stdin_path, "rb") as stdin:
             try:
                 done = subprocess.run([program] + case.args, cwd=work, env=env,
@@ -304,6 +304,9 @@ def main():
             if case.program not in options.programs or options.filter not in case.title:
                 continue
             if case.only == "windows" or case.command_line is not None or case.hold is not None:
+                continue
+            # Starts that this harness does not make.
+            if case.closed or case.sandbox or case.cwd or case.stdin_from not in (None, "pipe"):
                 continue
             # Faults on purpose: under the sanitizers those signals are theirs.
             if not case.sanitizers and os.environ.get("CHECKKIT_SANITIZERS"):

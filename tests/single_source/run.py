@@ -68,35 +68,32 @@ def compile_one(compiler, source, output):
 # kit's four and the probes); checkview has none.
 E2E_PROGRAMS = ["pathcheck", "examcheck", "cellcheck", "speedtest", "rtprobe", "faultprobe",
                 "pathvalid", "examvalid", "cellvalid"]
-# The validators' forms, with their own tables in the front ends' format.
+# The validators' forms, with tables of their own.
 VALIDATOR_SYSTEMS = ["icpc", "testlib"]
 
 
 def runs(compiler, bin_dir, wrapper):
-    """The runners' command lines for one compiler's programs."""
+    """The runner's command lines for one compiler's programs."""
     platform = COMPILERS[compiler][2]
-    options = ["--bin-dir", bin_dir]
+    runner = [sys.executable, os.path.join(ROOT, "tests", "e2e", "runner.py"), "--bin-dir", bin_dir]
     systems = ["icpc", "cms", "testlib", "ejudge"]
     if platform == "windows":
-        options += ["--platform", "windows", "--exe-suffix", ".exe", "--wrapper", wrapper]
+        runner += ["--platform", "windows", "--exe-suffix", ".exe", "--wrapper", wrapper]
         systems = [s for s in systems if s not in LINUX_ONLY_SYSTEMS]
     commands = []
     for system in systems:
         commands.append((f"{compiler}: front ends of {system}",
-                         [sys.executable, os.path.join(ROOT, "tests", "frontends", "runner.py")] + options +
-                         ["--checkers", "pathcheck,examcheck,cellcheck,faultprobe,rtprobe",
-                          os.path.join(ROOT, "tests", "frontends", "cases", f"{system}.cases")]))
+                         runner + ["--programs", "pathcheck,examcheck,cellcheck,faultprobe,rtprobe",
+                                   os.path.join(ROOT, "tests", "frontends", "cases", f"{system}.cases")]))
     for system in VALIDATOR_SYSTEMS:
         if platform == "windows" and system in LINUX_ONLY_SYSTEMS:
             continue
         commands.append((f"{compiler}: validators of {system}",
-                         [sys.executable, os.path.join(ROOT, "tests", "frontends", "runner.py")] + options +
-                         ["--checkers", "pathvalid,examvalid,cellvalid",
-                          os.path.join(ROOT, "tests", "validators", "cases", f"{system}.cases")]))
+                         runner + ["--programs", "pathvalid,examvalid,cellvalid",
+                                   os.path.join(ROOT, "tests", "validators", "cases", f"{system}.cases")]))
     for table in sorted(glob.glob(os.path.join(ROOT, "tests", "e2e", "cases", "*.cases"))):
         commands.append((f"{compiler}: {os.path.basename(table)}",
-                         [sys.executable, os.path.join(ROOT, "tests", "e2e", "runner.py")] + options +
-                         ["--programs", ",".join(E2E_PROGRAMS), table]))
+                         runner + ["--programs", ",".join(E2E_PROGRAMS), table]))
     return commands
 
 
