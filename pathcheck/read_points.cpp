@@ -4,21 +4,32 @@
 
 namespace pathcheck {
 
-// The jury's file is trusted: the first fault ends the program with the
-// runtime-error report. Each number keeps its low 16 bits. Line 1 holds N,
-// then each line x and y of one point; the rest of each line is skipped.
-void read_points() {
+namespace {
+
+// Line 1 holds N, then each line x and y of one point; the rest of each
+// line is skipped. Each number keeps its low 16 bits.
+template <typename Reads>
+void read_points_by() {
     TextInput input;
     open_jury_file(input, input_argument);
-    point_count = static_cast<int16_t>(read_jury_int(input, point_count_read));
-    skip_jury_line(input);
+    point_count = static_cast<int16_t>(Reads::number(input, point_count_read));
+    Reads::skip_line(input);
     for (int k = 1; k <= point_count; ++k) {
-        point_x[k] = static_cast<int16_t>(read_jury_int(input, x_read));
-        read_jury_separator(input, Separator::space);
-        point_y[k] = static_cast<int16_t>(read_jury_int(input, y_read));
-        skip_jury_line(input);
+        point_x[k] = static_cast<int16_t>(Reads::number(input, x_read));
+        Reads::separator(input, Separator::space);
+        point_y[k] = static_cast<int16_t>(Reads::number(input, y_read));
+        Reads::skip_line(input);
     }
     close_jury_file(input);
+}
+
+} // namespace
+
+// The jury's file is trusted: the first fault ends the program with the
+// runtime-error report. The validators read it by the same procedure.
+void read_points() {
+    if (validating_jury_files()) read_points_by<ValidatingReads>();
+    else read_points_by<CheckingReads>();
 }
 
 } // namespace pathcheck

@@ -64,40 +64,57 @@ void open_jury_file(TextInput& file, int argument);
 // Closes it. Validating: the end of the file must come here.
 void close_jury_file(TextInput& file);
 
-// One integer token. Validating: it starts right here, is written as 0 or as
-// an optional "-" and digits without a leading zero, and lies in the
-// quantity's range.
-inline int32_t read_jury_int(TextInput& file, const Quantity& quantity) {
-    if (jury_reads_detail::validating) return jury_reads_detail::validated_int(file, quantity);
-    const int32_t value = read_int(file);
-    require_io_ok();
-    return value;
-}
+// The reads themselves, in two kinds with the same procedures, so that a
+// checker writes its reading once, as a template over the kind, and runs
+// the kind of the mode chosen (validating_jury_files()): the checking kind
+// costs no more than the plain reads it stands for.
+//
+//   number(file, quantity): one integer token. Validating: it starts right
+//     here, is written as 0 or as an optional "-" and digits without a
+//     leading zero, and lies in the quantity's range.
+//   separator(file, separator): checking: nothing, as the next number's
+//     blanks and line ends are passed over, but a line end closes a
+//     statement of strict mode (require_io_ok). Validating: exactly this
+//     separator.
+//   skip_line(file): where the checker skips the rest of a line with its
+//     end. Validating: the line end stands right here.
+//   name(file, quantity): a whole line as a name, with its line end.
+//     Checking: the first 255 bytes of the line, whatever they are, and the
+//     rest skipped. Validating: 1 to 255 bytes, no control byte, no blank at
+//     either end.
+//
+// In checking mode a fault of a read ends the program at the end of its
+// statement (a line end, a skipped line, the close): later reads of the
+// statement do nothing while it is pending, so the report names the first.
+struct CheckingReads {
+    static int32_t number(TextInput& file, const Quantity&) { return read_int(file); }
+    static void separator(TextInput&, Separator separator) {
+        if (separator == Separator::line_end) require_io_ok();
+    }
+    static void skip_line(TextInput& file) {
+        ::skip_line(file);
+        require_io_ok();
+    }
+    static Text name(TextInput& file, const Quantity&) {
+        const Text name = read_text(file, max_text_length);
+        ::skip_line(file);
+        require_io_ok();
+        return name;
+    }
+};
 
-// Checking: nothing, as the next number's blanks and line ends are passed
-// over. Validating: exactly this separator.
-inline void read_jury_separator(TextInput& file, Separator separator) {
-    if (jury_reads_detail::validating) jury_reads_detail::validated_separator(file, separator);
-}
-
-// Where the checker skips the rest of a line with its end. Validating: the
-// line end stands right here.
-inline void skip_jury_line(TextInput& file) {
-    if (jury_reads_detail::validating) return jury_reads_detail::validated_separator(file, Separator::line_end);
-    skip_line(file);
-    require_io_ok();
-}
-
-// A whole line as a name, with its line end. Checking: the first 255 bytes
-// of the line, whatever they are, and the rest skipped. Validating: 1 to 255
-// bytes, no control byte, no blank at either end.
-inline Text read_jury_name(TextInput& file, const Quantity& quantity) {
-    if (jury_reads_detail::validating) return jury_reads_detail::validated_name(file, quantity);
-    const Text name = read_text(file, max_text_length);
-    skip_line(file);
-    require_io_ok();
-    return name;
-}
+struct ValidatingReads {
+    static int32_t number(TextInput& file, const Quantity& quantity) {
+        return jury_reads_detail::validated_int(file, quantity);
+    }
+    static void separator(TextInput& file, Separator separator) {
+        jury_reads_detail::validated_separator(file, separator);
+    }
+    static void skip_line(TextInput& file) { jury_reads_detail::validated_separator(file, Separator::line_end); }
+    static Text name(TextInput& file, const Quantity& quantity) {
+        return jury_reads_detail::validated_name(file, quantity);
+    }
+};
 
 // Validating: the line that the next read stands on, from 1.
 int64_t jury_line();
