@@ -199,17 +199,3 @@ void platform_exit(uint16_t code) {
     if (memory.exit_jump == nullptr) __builtin_trap();
     longjmp(*memory.exit_jump, 1);
 }
-
-namespace {
-
-jmp_buf way_back;
-
-} // namespace
-
-bool platform_protected_call(void (*body)()) {
-    if (setjmp(way_back) != 0) return false;
-    body();
-    return true;
-}
-
-void platform_leave_call() { longjmp(way_back, 1); }
