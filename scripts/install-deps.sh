@@ -38,6 +38,11 @@ have valgrind || missing+=(valgrind)
 have dpkg-shlibdeps || missing+=(dpkg-dev)
 have lintian || missing+=(lintian)
 have rsvg-convert || missing+=(librsvg2-bin)
+# The statements: pdflatex and the Latin Modern fonts, whose T1 glyphs keep
+# the Estonian letters whole in the PDF's text; pdftotext reads it back.
+have pdflatex || missing+=(texlive-latex-base)
+[ -f /usr/share/texmf/tex/latex/lm/lmodern.sty ] || missing+=(lmodern)
+have pdftotext || missing+=(poppler-utils)
 install "${missing[@]}"
 
 # libFuzzer's runtime of the clang that is installed, whichever version it is.
