@@ -26,11 +26,14 @@ import tempfile
 import zipfile
 
 PROGRAMS = ["pathcheck", "examcheck", "cellcheck", "speedtest", "checkview"]
-PAGES = [(p, "1") for p in PROGRAMS] + [("checkkit-frontends", "7"), ("checkkit-validators", "1")]
+PAGES = [(p, "1") for p in PROGRAMS] + [("checkkit-frontends", "7"), ("checkkit-validators", "1"),
+                                        ("checkkit-solvers", "1")]
 # The validators: programs with one page, linked under each one's name, and
 # forms for the systems that run input validators.
 VALIDATORS = ["pathvalid", "examvalid", "cellvalid"]
 VALIDATOR_SYSTEMS = ["icpc", "testlib"]
+# The reference solvers: programs with one page, linked under each one's name.
+SOLVERS = ["pathsolve", "examsolve", "cellsolve"]
 DOC = "usr/share/doc/checkkit"
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FORMS = {  # system: [(zip tail, path of the checker inside)]
@@ -70,6 +73,7 @@ def expected_files(systems, checkers):
     files |= {f"{DOC}/upload/{s}/{c}-{tail}.zip" for s in systems for c in checkers for tail, _ in FORMS[s]}
     files |= {f"usr/bin/{v}" for v in VALIDATORS}
     files |= {f"usr/share/man/man1/{v}.1.gz" for v in VALIDATORS}
+    files |= {f"usr/bin/{p}" for p in SOLVERS} | {f"usr/share/man/man1/{p}.1.gz" for p in SOLVERS}
     files |= {f"usr/lib/checkkit/{s}/{v}" for s in VALIDATOR_SYSTEMS if s in systems for v in VALIDATORS}
     files.add("usr/share/lintian/overrides/checkkit")
     return files
@@ -139,7 +143,7 @@ def check_windows_zip(build):
     tops = {n.split("/", 1)[0] for n in names}
     check(len(tops) == 1, f"the Windows .zip has the top folders {tops}")
     exes = {n.split("/", 1)[1] for n in names if n.endswith(".exe")}
-    want = {f"bin/{p}.exe" for p in PROGRAMS + VALIDATORS} | {f"lib/checkkit/{s}/{c}.exe" for s in systems for c in checkers}
+    want = {f"bin/{p}.exe" for p in PROGRAMS + VALIDATORS + SOLVERS} | {f"lib/checkkit/{s}/{c}.exe" for s in systems for c in checkers}
     want |= {f"lib/checkkit/testlib/{v}.exe" for v in VALIDATORS}
     check(exes == want, f"the Windows .zip holds {sorted(exes ^ want)} beyond or short of what it should")
 

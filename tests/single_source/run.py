@@ -65,8 +65,9 @@ def compile_one(compiler, source, output):
 
 
 # The programs of the end-to-end tables that have single-file sources (the
-# kit's four and the probes); checkview has none.
+# kit's programs, the solvers and the probes); checkview has none.
 E2E_PROGRAMS = ["pathcheck", "examcheck", "cellcheck", "speedtest", "rtprobe", "faultprobe",
+                "pathsolve", "examsolve", "cellsolve",
                 "pathvalid", "examvalid", "cellvalid"]
 # The validators' forms, with tables of their own.
 VALIDATOR_SYSTEMS = ["icpc", "testlib"]

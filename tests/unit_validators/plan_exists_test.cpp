@@ -55,6 +55,25 @@ bool brute_plan_exists(const std::vector<Plain>& table) {
     return false;
 }
 
+// Whether the plan that plan_exists() offers takes every subject once, each
+// on a listed day after the previous exam's day plus its study time.
+bool offered_plan_fits(const std::vector<Plain>& table) {
+    if (examvalid::plan_length() != static_cast<int16_t>(table.size())) return false;
+    std::vector<bool> taken(table.size() + 1, false);
+    int32_t previous = 1;
+    for (int16_t k = 1; k <= examvalid::plan_length(); ++k) {
+        const int16_t i = examvalid::plan_subject(k);
+        const int16_t day = examvalid::plan_day(k);
+        if (i < 1 || i > static_cast<int16_t>(table.size()) || taken[i]) return false;
+        taken[i] = true;
+        const std::vector<int16_t>& days = table[i - 1].days;
+        if (std::find(days.begin(), days.end(), day) == days.end()) return false;
+        if (day <= previous + table[i - 1].study_time) return false;
+        previous = day;
+    }
+    return true;
+}
+
 struct Xorshift {
     uint32_t state;
     uint32_t next(uint32_t bound) {
@@ -79,6 +98,11 @@ TEST(PlanExists, AgreesWithEveryOrderOnRandomInstances) {
         const bool expected = brute_plan_exists(table);
         load(table);
         ASSERT_EQ(examvalid::plan_exists(), expected) << "round " << round;
+        if (expected) {
+            ASSERT_TRUE(offered_plan_fits(table)) << "round " << round;
+        } else {
+            ASSERT_EQ(examvalid::plan_length(), 0) << "round " << round;
+        }
         ++(expected ? plans : none);
     }
     // The draw must give both answers often for the comparison to mean much.
@@ -120,6 +144,9 @@ TEST(PlanExists, EdgesOfTheRule) {
         ASSERT_EQ(brute_plan_exists(edge.table), edge.exists) << "the case itself is wrong";
         load(edge.table);
         EXPECT_EQ(examvalid::plan_exists(), edge.exists);
+        if (edge.exists) {
+            EXPECT_TRUE(offered_plan_fits(edge.table));
+        }
     }
 }
 
