@@ -22,7 +22,8 @@ function(checkkit_single_source_programs kind out)
     # The validators of the jury's files come in the ICPC and testlib forms
     # and as the kit's own programs.
     set(checkers ${CHECKKIT_FRONT_END_CHECKERS} pathvalid examvalid cellvalid)
-    set(kit pathcheck examcheck cellcheck speedtest pathvalid examvalid cellvalid pathsolve examsolve cellsolve)
+    set(kit pathcheck examcheck cellcheck speedtest pathvalid examvalid cellvalid pathsolve examsolve cellsolve
+            pathgen examgen cellgen)
   endif()
   foreach(system ${CHECKKIT_FRONT_END_SYSTEMS})
     foreach(checker ${checkers})

@@ -46,6 +46,13 @@ void put_spaces(int count) {
     for (int i = 0; i < count; ++i) put_bytes(&space, 1);
 }
 
+// Every completed line is handed to the platform at once.
+void finish_line(const uint8_t* line_end, int length) {
+    if (pending_io_status() != 0) return;
+    put_bytes(line_end, length);
+    hand_over();
+}
+
 } // namespace
 
 void write_text(const Text& text, int width) {
@@ -71,10 +78,13 @@ void write_char(uint8_t byte, int width) {
 }
 
 void end_line() {
-    if (pending_io_status() != 0) return;
     static const uint8_t line_end[2] = {13, 10};
-    put_bytes(line_end, 2);
-    hand_over();
+    finish_line(line_end, 2);
+}
+
+void end_line_lf() {
+    static const uint8_t line_end[1] = {10};
+    finish_line(line_end, 1);
 }
 
 void flush_output() {

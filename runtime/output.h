@@ -9,6 +9,9 @@ void write_text(const char* text, int width = 0); // NUL-terminated, at most 255
 void write_int(int32_t value, int width = 0);
 void write_char(uint8_t byte, int width = 0);
 void end_line();
+// A line end of LF alone, for a file that a program writes in the form that
+// needs it (a test generator's input files); the kit's own lines end in CR LF.
+void end_line_lf();
 void flush_output();
 // Drops what is buffered; start-up uses it, so that a host running programs
 // one after another starts each with an empty buffer.

@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Writes, ::testing::Values(
     WriteCase{"int_max", [] { write_int(INT_MAX); end_line(); }, "2147483647\r\n"},
     WriteCase{"minus_five", [] { write_int(-5); end_line(); }, "-5\r\n"},
     WriteCase{"zero", [] { write_int(0); end_line(); }, "0\r\n"},
+    WriteCase{"lf_line_ends", [] { write_int(3); end_line_lf(); end_line_lf(); write_int(-1); end_line(); }, "3\n\n-1\r\n"},
     WriteCase{"ten", [] { write_int(10); write_int(-100); end_line(); }, "10-100\r\n"},
     WriteCase{"int_widths", [] { write_int(42, 5); write_int(-7, 3); write_int(-42, 2); write_int(0, 1); end_line(); },
               "   42 -7-420\r\n"},
