@@ -305,10 +305,68 @@ def domjudge_judge(run, case, answer_path, work):
     return ICPC_CODES.get(done.returncode, f"judging error (exit {done.returncode})")
 
 
+def problemtools_submissions(package, cases, judge, work):
+    """problemtools' rule for the submissions: each of submissions/accepted/
+    is accepted on every test case, each of submissions/wrong_answer/
+    rejected on one at least; there must be an accepted one. Compiled as
+    problemtools compiles C++. [] or the faults."""
+    faults = []
+    kinds = {kind: sorted(os.listdir(os.path.join(package, "submissions", kind)))
+             if os.path.isdir(os.path.join(package, "submissions", kind)) else [] for kind in ("accepted", "wrong_answer")}
+    if not kinds["accepted"]:
+        return ["no accepted submission: problemtools cannot check the tests"]
+    for kind, entries in kinds.items():
+        for entry in entries:
+            place = tempfile.mkdtemp(dir=work)
+            binary = os.path.join(place, "submission")
+            command = PROBLEMTOOLS_CXX + ["-o", binary, os.path.join(package, "submissions", kind, entry)]
+            if run_program(command, place).returncode != 0:
+                faults.append(f"the submission {kind}/{entry} does not compile")
+                continue
+            verdicts = []
+            for case in cases:
+                output = os.path.join(place, "output")
+                with open(case[0], "rb") as stdin, open(output, "wb") as stdout:
+                    done = subprocess.run([binary], stdin=stdin, stdout=stdout, timeout=TIMEOUT)
+                verdicts.append(judge(case, output) if done.returncode == 0 else "run-time error")
+            if kind == "accepted" and any(v != "accepted" for v in verdicts):
+                faults.append(f"the accepted submission {entry} is not accepted on every test: {verdicts}")
+            if kind == "wrong_answer" and "rejected" not in verdicts:
+                faults.append(f"the wrong-answer submission {entry} is rejected on no test")
+    return faults
+
+
+def icpc_statement_faults(package, layout, yaml):
+    """problemtools' rules for the statement and the problem's identity."""
+    faults = []
+    folder, ext = ("problem_statement", ".tex") if layout == "legacy" else ("statement", ".md")
+    there = os.path.join(package, folder)
+    statements = [n for n in os.listdir(there) if n.endswith(ext)] if os.path.isdir(there) else []
+    if not statements:
+        faults.append(f"no statement in {folder}/")
+    if layout == "2023-07":
+        if not yaml.get("uuid"):
+            faults.append("Missing uuid from problem.yaml")
+        with open(os.path.join(package, "problem.yaml")) as f:
+            languages = [line.split(":")[0].strip() for line in f if line.startswith("  ") and ":" in line
+                         and line.split(":")[0].strip() in ("en", "et")]
+        for language in languages:
+            if f"problem.{language}.md" not in statements:
+                faults.append(f"the name in {language} has no statement problem.{language}.md")
+    for group in ("sample", "secret"):
+        folder = os.path.join(package, "data", group)
+        for name in sorted(os.listdir(folder)):
+            if b"\r" in read(os.path.join(folder, name)):
+                faults.append(f"Testcase file data/{group}/{name} contains Windows newlines")
+    return faults
+
+
 def check_icpc_package(package, examples, work):
     """Every way the package is judged, for each example: [] or the faults."""
     faults = []
     cases = icpc_cases(package)
+    layout, yaml = icpc_layout_of(package)
+    faults += icpc_statement_faults(package, layout, yaml)
     # The format's files have LF line ends, which its input validator requires.
     matched = [(e, matching_case(cases, e, b"\n")) for e in examples]
     for index, program in enumerate(problemtools_programs(package)):
@@ -319,6 +377,9 @@ def check_icpc_package(package, examples, work):
             got = problemtools_judge(command, case, example.answer_path, place)
             if got != example.verdict:
                 faults.append(f"problemtools judges {example.label} {got}, the kit {example.verdict}")
+        if index == 0:
+            faults += problemtools_submissions(
+                package, cases, lambda case, output: problemtools_judge(command, case, output, place), work)
     # Each input validator takes every test input on standard input and
     # must call it valid (42).
     for index, program in enumerate(problemtools_input_validators(package)):
@@ -481,6 +542,13 @@ def check_cms(build, checker, examples, faults, log):
             yaml = flat_yaml(os.path.join(task, "task.yaml"))
             if yaml.get("name") != checker:
                 raise Refused(f"task.yaml names the task {yaml.get('name')}")
+            # The Italian import stops without statement/; the plain
+            # statement.pdf is of primary_language, Italian where none is said.
+            statements = os.path.join(task, "statement")
+            if not os.path.isdir(statements) or not any(n.endswith(".pdf") for n in os.listdir(statements)):
+                raise Refused("Statement folder not found.")
+            if os.path.isfile(os.path.join(statements, "statement.pdf")) and not yaml.get("primary_language"):
+                raise Refused("statement.pdf without primary_language would be stored as Italian")
             count = int(yaml["n_input"])
             cases = [(os.path.join(task, "input", f"input{i}.txt"), os.path.join(task, "output", f"output{i}.txt"))
                      for i in range(count)]
