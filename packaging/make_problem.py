@@ -264,7 +264,7 @@ def icpc(args, task, work, names, samples, layout, folder):
                 f"rights_owner: {args.rights_owner}", "validation: custom",
                 "limits:", f"  memory: {args.memory_limit}"]
         checker_folder = os.path.join(folder, "output_validators", task)
-        validators = os.path.join(folder, "input_format_validators", validator)
+        validators = os.path.join(folder, "input_validators", validator)
         statement_from, statement_to, statement_ext = "problem_statement", "problem_statement", ".tex"
     else:
         name_lines = [f"  {lang}: {title}" for lang, title in sorted(titles.items())] or [f"  en: {args.name}"]

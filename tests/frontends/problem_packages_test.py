@@ -213,12 +213,12 @@ def programs_in(folder):
 
 def problemtools_input_validators(package):
     """The input validators problemtools runs on every test input: the
-    entries of input_format_validators/ (legacy) or input_validators/
-    (2023-07), under the same rule as the output validators'. The kit's
-    packages must hold one."""
+    entries of input_validators/ (and, in the legacy layout, of the
+    deprecated input_format_validators/), under the same rule as the output
+    validators'. The kit's packages must hold one."""
     layout, _ = icpc_layout_of(package)
-    folder = os.path.join(package, "input_format_validators" if layout == "legacy" else "input_validators")
-    programs = programs_in(folder)
+    folders = ["input_validators"] + (["input_format_validators"] if layout == "legacy" else [])
+    programs = [p for folder in folders for p in programs_in(os.path.join(package, folder))]
     if not programs:
         raise Refused(f"problemtools finds no input validator in the {layout} package")
     return programs
@@ -339,6 +339,8 @@ def problemtools_submissions(package, cases, judge, work):
 def icpc_statement_faults(package, layout, yaml):
     """problemtools' rules for the statement and the problem's identity."""
     faults = []
+    if os.path.isdir(os.path.join(package, "input_format_validators")):
+        faults.append("input_format_validators is a deprecated name: input_validators/")
     folder, ext = ("problem_statement", ".tex") if layout == "legacy" else ("statement", ".md")
     there = os.path.join(package, folder)
     statements = [n for n in os.listdir(there) if n.endswith(ext)] if os.path.isdir(there) else []
@@ -353,11 +355,17 @@ def icpc_statement_faults(package, layout, yaml):
         for language in languages:
             if f"problem.{language}.md" not in statements:
                 faults.append(f"the name in {language} has no statement problem.{language}.md")
+    inputs = {}
     for group in ("sample", "secret"):
         folder = os.path.join(package, "data", group)
         for name in sorted(os.listdir(folder)):
-            if b"\r" in read(os.path.join(folder, name)):
+            data = read(os.path.join(folder, name))
+            if b"\r" in data:
                 faults.append(f"Testcase file data/{group}/{name} contains Windows newlines")
+            if name.endswith(".in"):
+                if data in inputs:
+                    faults.append(f"identical test inputs data/{group}/{name} and {inputs[data]}")
+                inputs[data] = f"data/{group}/{name}"
     return faults
 
 
