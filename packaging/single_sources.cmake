@@ -1,7 +1,8 @@
 # One C++ source file for each program, for the systems that compile a
 # checker from source (Polygon, Kattis, DOMjudge): upload/SYSTEM/PROGRAM.cpp
 # of the build, made by the target single_sources (part of upload_forms) from
-# the kit's own sources by single_source.py.
+# the kit's own sources by single_source.py, and installed in
+# share/checkkit/sources/SYSTEM/.
 #
 # What goes into a file is what the program is declared with: its sources
 # and those of the kit's libraries it links, as cmake/kit_sources.cmake
@@ -84,6 +85,9 @@ function(checkkit_single_sources)
         DEPFILE ${depfile}
         COMMENT "Single source ${name}.cpp" VERBATIM)
       list(APPEND outputs ${output})
+      if(kind STREQUAL "programs")
+        install(FILES ${output} DESTINATION ${CHECKKIT_SOURCES_DIR}/${system})
+      endif()
     endforeach()
     if(kind STREQUAL "probes")
       if(outputs)

@@ -3,14 +3,16 @@
 what each holds: the .deb (its files where Debian's policy puts them, the
 dependencies that dpkg-shlibdeps finds, front ends that need no shared
 library, lintian --pedantic finding no error and no warning that the
-overrides do not give a reason for, and the doc folder with the copyright
-file, the changelog of this version, the README and the upload forms; the
-manual pages refer to one another), the .tar.gz, and every system's upload
-zip (the checker under the name the system runs, executable). Then runs one
-front end taken from the .deb alone in an empty folder, as a sandbox does.
+overrides do not give a reason for, the doc folder with the copyright
+file, the changelog of this version, the README and the upload forms, the
+task packages and the single source files as the build made them; the
+manual pages refer to one another, and every installed path they name is
+in the package), the .tar.gz, and every system's upload zip (the checker
+under the name the system runs, executable). Then runs one front end taken
+from the .deb alone in an empty folder, as a sandbox does.
 
-With a second folder, a Windows build, its .zip of the .exe files is made
-and checked as well.
+With a second folder, a Windows build, its .zip of the .exe files, the
+manual pages and the upload forms is made and checked as well.
 
 Usage: check_packages.py BUILD_DIR [WINDOWS_BUILD_DIR]
 """
@@ -34,7 +36,20 @@ VALIDATORS = ["pathvalid", "examvalid", "cellvalid"]
 VALIDATOR_SYSTEMS = ["icpc", "testlib"]
 # The reference solvers: programs with one page, linked under each one's name.
 SOLVERS = ["pathsolve", "examsolve", "cellsolve"]
+# The test generators: single source files only.
+GENERATORS = ["pathgen", "examgen", "cellgen"]
 DOC = "usr/share/doc/checkkit"
+# The whole task packages, each system's under PROBLEMS/SYSTEM, and the single
+# source files SOURCES/SYSTEM/PROGRAM.cpp (SYSTEM "kit" for the kit's own
+# programs): in the build, both lie in upload/SYSTEM/.
+PROBLEMS = "usr/share/checkkit/problems"
+SOURCES = "usr/share/checkkit/sources"
+TASK_PACKAGES = {  # system: names of a checker's packages
+    "icpc": ["{}-problem-package.zip", "{}-problem-package-2023-07.zip"],
+    "cms": ["{}-cms-task.zip"],
+    "ejudge": ["{}-ejudge-problem.zip"],
+}
+KIT_SOURCES = ["pathcheck", "examcheck", "cellcheck", "speedtest"] + VALIDATORS + SOLVERS + GENERATORS
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FORMS = {  # system: [(zip tail, path of the checker inside)]
     "icpc": [("domjudge", "run")],
@@ -65,6 +80,18 @@ def run(command, **options):
     return subprocess.run(command, check=True, capture_output=True, **options)
 
 
+def task_packages(systems, checkers):
+    """SYSTEM/NAME.zip of every task package."""
+    return {f"{s}/{n.format(c)}" for s in systems for c in checkers for n in TASK_PACKAGES.get(s, [])}
+
+
+def single_sources(systems, checkers):
+    """SYSTEM/PROGRAM.cpp of every program's single source file."""
+    files = {f"{s}/{c}.cpp" for s in systems for c in checkers}
+    files |= {f"{s}/{v}.cpp" for s in VALIDATOR_SYSTEMS if s in systems for v in VALIDATORS}
+    return files | {f"kit/{p}.cpp" for p in KIT_SOURCES}
+
+
 def expected_files(systems, checkers):
     files = {f"usr/bin/{p}" for p in PROGRAMS}
     files |= {f"usr/share/man/man{k}/{p}.{k}.gz" for p, k in PAGES}
@@ -75,6 +102,8 @@ def expected_files(systems, checkers):
     files |= {f"usr/share/man/man1/{v}.1.gz" for v in VALIDATORS}
     files |= {f"usr/bin/{p}" for p in SOLVERS} | {f"usr/share/man/man1/{p}.1.gz" for p in SOLVERS}
     files |= {f"usr/lib/checkkit/{s}/{v}" for s in VALIDATOR_SYSTEMS if s in systems for v in VALIDATORS}
+    files |= {f"{PROBLEMS}/{p}" for p in task_packages(systems, checkers)}
+    files |= {f"{SOURCES}/{p}" for p in single_sources(systems, checkers)}
     files.add("usr/share/lintian/overrides/checkkit")
     return files
 
@@ -116,12 +145,39 @@ def check_doc_folder(root, version, build):
                 check(a.read() == b.read(), f"{shipped} is not the build's {built}")
 
 
+def check_jury_files(root, build, systems, checkers):
+    """Every task package and single source file that the build made is
+    shipped, as the build made it."""
+    upload = os.path.join(build, "upload")
+    made_sources = {os.path.relpath(f, upload) for f in glob.glob(os.path.join(upload, "*", "*.cpp"))}
+    made_packages = {p for p in task_packages(systems, checkers) if os.path.exists(os.path.join(upload, p))}
+    for folder, made in ((SOURCES, made_sources), (PROBLEMS, made_packages)):
+        shipped = {os.path.relpath(f, os.path.join(root, folder))
+                   for f in glob.glob(os.path.join(root, folder, "*", "*"))}
+        check(made <= shipped, f"the build made {sorted(made - shipped)}, which /{folder} lacks")
+        for name in made & shipped:
+            with open(os.path.join(upload, name), "rb") as a, open(os.path.join(root, folder, name), "rb") as b:
+                check(a.read() == b.read(), f"/{folder}/{name} is not the build's upload/{name}")
+
+
 def check_pages(root):
-    """Every manual page is one, and its SEE ALSO names all the others."""
+    """Every manual page is one, its SEE ALSO names all the others, and each
+    installed file or folder it names is in the package (SYSTEM, CHECKER,
+    NAME and PROGRAM stand for any name)."""
+    installed = set()
+    for folder, dirs, names in os.walk(root):
+        installed |= {"/" + os.path.relpath(os.path.join(folder, n), root) for n in dirs + names}
     for name, section in PAGES:
         path = os.path.join(root, f"usr/share/man/man{section}/{name}.{section}.gz")
         page = run(["gzip", "-dc", path]).stdout.decode("ascii")
         check(re.match(r"(\'\\\" t\n)?\.TH ", page), f"{path} is no manual page")
+        for named in set(re.findall(r"/usr/[\w.\\/-]*", page)):
+            named = named.split("\\f")[0].replace("\\-", "-").rstrip("./")
+            pattern = re.escape(named)
+            for placeholder in ("SYSTEM", "CHECKER", "NAME", "PROGRAM"):
+                pattern = pattern.replace(placeholder, r"[^/]+")
+            check(any(re.fullmatch(pattern, i) for i in installed),
+                  f"{name}({section}) names {named}, which the package does not hold")
         see_also = page.split(".SH SEE ALSO", 1)[-1]
         named = set(re.findall(r"^\.BR (\S+) \((\d)\)", see_also.replace("\\-", "-"), re.M))
         missing = set(PAGES) - {(name, section)} - named
@@ -142,10 +198,14 @@ def check_windows_zip(build):
     print("\n".join(names))
     tops = {n.split("/", 1)[0] for n in names}
     check(len(tops) == 1, f"the Windows .zip has the top folders {tops}")
-    exes = {n.split("/", 1)[1] for n in names if n.endswith(".exe")}
+    inner = {n.split("/", 1)[1] for n in names}
     want = {f"bin/{p}.exe" for p in PROGRAMS + VALIDATORS + SOLVERS} | {f"lib/checkkit/{s}/{c}.exe" for s in systems for c in checkers}
     want |= {f"lib/checkkit/testlib/{v}.exe" for v in VALIDATORS}
-    check(exes == want, f"the Windows .zip holds {sorted(exes ^ want)} beyond or short of what it should")
+    # The pages plain; the upload forms of its systems as in the .deb. No task
+    # packages and no single source files: the Windows build makes none.
+    want |= {f"share/man/man{k}/{p}.{k}" for p, k in PAGES}
+    want |= {f"share/doc/checkkit/upload/{s}/{c}-{tail}.zip" for s in systems for c in checkers for tail, _ in FORMS[s]}
+    check(inner == want, f"the Windows .zip holds {sorted(inner ^ want)} beyond or short of what it should")
 
 
 def main():
@@ -192,6 +252,7 @@ def main():
         else:
             check(depends is None, f"every program is static, but the .deb depends on {depends and depends.group(1)}")
         check_doc_folder(root, version, build)
+        check_jury_files(root, build, systems, checkers)
         check_pages(root)
         # A front end alone in a folder with the task's files, as CMS runs it.
         sandbox = tempfile.mkdtemp(prefix="sandbox-")
