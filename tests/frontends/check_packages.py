@@ -44,10 +44,12 @@ DOC = "usr/share/doc/checkkit"
 # programs): in the build, both lie in upload/SYSTEM/.
 PROBLEMS = "usr/share/checkkit/problems"
 SOURCES = "usr/share/checkkit/sources"
-TASK_PACKAGES = {  # system: names of a checker's packages
-    "icpc": ["{}-problem-package.zip", "{}-problem-package-2023-07.zip"],
-    "cms": ["{}-cms-task.zip"],
-    "ejudge": ["{}-ejudge-problem.zip"],
+TASK_PACKAGES = {  # system: FOLDER/NAME of a checker's packages
+    "icpc": ["icpc/{}-problem-package.zip", "icpc/{}-problem-package-2023-07.zip"],
+    "cms": ["cms/{}-cms-task.zip"],
+    "ejudge": ["ejudge/{}-ejudge-problem.zip"],
+    # Polygon's files, made where the testlib form is.
+    "testlib": ["polygon/{}-polygon.zip"],
 }
 KIT_SOURCES = ["pathcheck", "examcheck", "cellcheck", "speedtest"] + VALIDATORS + SOLVERS + GENERATORS
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -82,7 +84,7 @@ def run(command, **options):
 
 def task_packages(systems, checkers):
     """SYSTEM/NAME.zip of every task package."""
-    return {f"{s}/{n.format(c)}" for s in systems for c in checkers for n in TASK_PACKAGES.get(s, [])}
+    return {n.format(c) for s in systems for c in checkers for n in TASK_PACKAGES.get(s, [])}
 
 
 def single_sources(systems, checkers):
