@@ -9,8 +9,9 @@
 // LF with none after the last, as testlib's own checkers leave it; with
 // -appes it holds them as XML.
 // An input validator:
-//   NAME [--testset NAME] [--group NAME] < input_file
-// Exit 0 for a valid file, with nothing written; otherwise exit 3 and on
+//   NAME [--testset NAME] [--group NAME] [--testOverviewLogFileName FILE] < input_file
+// Exit 0 for a valid file, with nothing written but the overview file
+// asked for (test_overview.h); otherwise exit 3 and on
 // standard error "FAIL " and the validator's lines, as UTF-8 with LF, also
 // for a fault (standard input that cannot be read). Arguments are passed
 // over. Line ends are the system's own, as testlib's strict reading takes
@@ -19,6 +20,7 @@
 #include "judging.h"
 #include "jury_reads.h"
 #include "platform.h"
+#include "test_overview.h"
 
 namespace {
 
@@ -115,7 +117,13 @@ void start_front_end() {
 void finish_front_end(Outcome outcome, uint16_t) {
     Sink sink;
     if (hosting_validator()) {
-        if (outcome == Outcome::passed) platform_exit(accepted_code);
+        if (outcome == Outcome::passed) {
+            const int overview = overview_argument();
+            if (overview == 0 || write_test_overview(system_arg(overview)) == 0) platform_exit(accepted_code);
+            // A test whose overview the system cannot read is no verdict.
+            report_unwritten(system_arg(overview));
+            platform_exit(fault_code);
+        }
         sink_start(&sink, platform_standard_error());
         put_lines_after(&sink, fail_start, Charset::utf8);
         sink_finish(&sink);

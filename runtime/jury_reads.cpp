@@ -47,6 +47,23 @@ enum class Seen : uint8_t { none, lf, crlf } seen;
 int64_t line;
 Refusal refusal;
 
+// The quantities read, in the order first read, and the ends of their
+// ranges that a value reached. A task reads a handful.
+constexpr int max_reached = 16;
+QuantityReach reached[max_reached];
+int reached_count;
+
+void note_reach(const Quantity& quantity, int64_t value) {
+    int k = 0;
+    while (k < reached_count && reached[k].quantity != &quantity) ++k;
+    if (k == reached_count) {
+        if (reached_count == max_reached) return;
+        reached[reached_count++] = QuantityReach{&quantity, false, false};
+    }
+    reached[k].least_reached = reached[k].least_reached || value == quantity.low;
+    reached[k].most_reached = reached[k].most_reached || value == quantity.high;
+}
+
 void hold_refusal(Fault fault, const Quantity* quantity = nullptr) {
     refusal.fault = fault;
     refusal.line = line;
@@ -126,6 +143,7 @@ int32_t validated_int(TextInput& file, const Quantity& quantity) {
         hold_refusal(Fault::out_of_range, &quantity);
         return 0;
     }
+    note_reach(quantity, value);
     return static_cast<int32_t>(value);
 }
 
@@ -221,6 +239,7 @@ void open_jury_file(TextInput& file, int argument) {
     line = 1;
     seen = Seen::none;
     refusal = Refusal{};
+    reached_count = 0;
 }
 
 void close_jury_file(TextInput& file) {
@@ -230,6 +249,10 @@ void close_jury_file(TextInput& file) {
 }
 
 int64_t jury_line() { return line; }
+
+int reached_quantity_count() { return reached_count; }
+
+const QuantityReach& reached_quantity(int index) { return reached[index]; }
 
 int64_t waiting_refusal_line() { return refused() ? refusal.line : INT64_MAX; }
 

@@ -119,6 +119,17 @@ struct ValidatingReads {
 // Validating: the line that the next read stands on, from 1.
 int64_t jury_line();
 
+// Validating: each quantity read from the file, in the order first read,
+// and whether a value read reached the low or the high end of its range:
+// the overview of the test that a jury's system shows.
+struct QuantityReach {
+    const Quantity* quantity;
+    bool least_reached;
+    bool most_reached;
+};
+int reached_quantity_count();
+const QuantityReach& reached_quantity(int index);
+
 // Validating: the line of the refusal that waits, or INT64_MAX when none
 // does. A validator's own check of what was read refuses only a fault on a
 // line before it, so that the first fault in the file is the one named.
