@@ -28,8 +28,9 @@ In order, it
   4. writes the forms: the ICPC packages in both layouts, the CMS task, the
      ejudge problem and the Polygon files, as zips in --out.
 On any fault it writes nothing, names the file and the rule broken, and
-exits with 1. Otherwise it prints a short report: the tests, the extremes
-of each value they reach against the task's limits, and each form written.
+exits with 1. Otherwise it prints a short report: the tests, which of them
+reach each end of each quantity's range (the validator's own overview of
+each test, summed), the tests with no answer, and each form written.
 
 Python 3 with its standard library alone, so that it runs wherever the
 jury's build does, Linux or Windows, and can be read in one sitting.
@@ -43,12 +44,10 @@ import sys
 import tempfile
 import zipfile
 
-TASKS = {
-    # validator, solver, the limits of the report: (name, low, high)
-    "pathcheck": ("pathvalid", "pathsolve", [("N", 3, 1000), ("x", -32768, 32767), ("y", -32768, 32767)]),
-    "examcheck": ("examvalid", "examsolve", [("N", 1, 10), ("study time", 0, 32767), ("k", 0, 10),
-                                             ("day", 1, 32767)]),
-    "cellcheck": ("cellvalid", "cellsolve", [("M", 1, 100), ("N", 1, 100), ("value", 1, 5)]),
+TASKS = {  # validator, solver
+    "pathcheck": ("pathvalid", "pathsolve"),
+    "examcheck": ("examvalid", "examsolve"),
+    "cellcheck": ("cellvalid", "cellsolve"),
 }
 IMPOSSIBLE = b"EI SAA"
 # The zips hold files of a fixed time, so that the same input gives the
@@ -162,46 +161,33 @@ def judge_answers(args, task, work, names):
             raise Fault(f"{name}.ans: {shown(done.stdout)}")
 
 
-def numbers_of(path):
-    with open(path, "rb") as f:
-        return [line.split() for line in f.read().splitlines()]
-
-
-def reached(task, work, names):
-    """For each value of the report: the least and the greatest over the
-    tests, and how many tests have no answer."""
-    values = {}
-
-    def see(key, value):
-        low, high = values.get(key, (value, value))
-        values[key] = (min(low, value), max(high, value))
-
+def overview(args, task, work, names):
+    """The validator's overview of each test, summed: for each quantity, in
+    the order first read, the tests that reach the low and the high end of
+    its range; and how many tests have no answer."""
+    validator = program(os.path.join(args.programs, "testlib"), TASKS[task][0])
+    reach = {}
     impossible = 0
     for name in names:
-        lines = numbers_of(os.path.join(work, name + ".in"))
-        if task == "pathcheck":
-            see("N", int(lines[0][0]))
-            for x, y in lines[1:]:
-                see("x", int(x))
-                see("y", int(y))
-        elif task == "examcheck":
-            see("N", int(lines[0][0]))
-            for i in range(int(lines[0][0])):
-                see("study time", int(lines[2 + 3 * i][0]))
-                days = [int(word) for word in lines[3 + 3 * i]]
-                see("k", days[0])
-                for day in days[1:]:
-                    see("day", day)
-        else:
-            see("M", int(lines[0][0]))
-            see("N", int(lines[0][1]))
-            for row in lines[1:]:
-                for value in row:
-                    see("value", int(value))
+        # The testlib form takes the system's own line ends, LF here.
+        plain = os.path.join(work, name + ".lf")
+        with open(os.path.join(work, name + ".in"), "rb") as f, open(plain, "wb") as out:
+            out.write(with_lf(f.read()))
+        log = os.path.join(work, name + ".overview")
+        done = run([validator, "--testOverviewLogFileName", log], plain)
+        if done.returncode != 0:
+            raise Fault(f"{name}.in: the testlib form refuses it: {done.stderr.decode('utf-8', 'replace').strip()}")
+        with open(log, encoding="utf-8") as f:
+            for line in f:
+                quantity, _, words = line.rstrip("\n").rpartition(":")
+                hits = reach.setdefault(quantity.strip('"'), ([], []))
+                for word, tests in (("min-value-hit", hits[0]), ("max-value-hit", hits[1])):
+                    if word in words.split():
+                        tests.append(name)
         with open(os.path.join(work, name + ".ans"), "rb") as f:
             first = f.read().split(b"\n", 1)[0].rstrip(b"\r")
         impossible += task != "pathcheck" and first == IMPOSSIBLE
-    return values, impossible
+    return reach, impossible
 
 
 # ---- the forms
@@ -390,7 +376,7 @@ def main():
             validate(args, task, work, names)
             written = complete_answers(args, task, work, names)
             judge_answers(args, task, work, names)
-            values, impossible = reached(task, work, names)
+            reach, impossible = overview(args, task, work, names)
 
             forms = os.path.join(temporary, "forms")
             made = []
@@ -420,11 +406,10 @@ def main():
         return 1
     print(f"{task}: {len(names)} tests ({len(samples)} samples), {len(written)} model answers written by "
           f"the solver")
-    for key, low, high in TASKS[task][2]:
-        if key in values:
-            least, most = values[key]
-            marks = [mark for mark, hit in (("min-value-hit", least == low), ("max-value-hit", most == high)) if hit]
-            print(f"  {key}: {least} .. {most} (limits {low} .. {high}) {' '.join(marks)}".rstrip())
+    for quantity, (least, most) in reach.items():
+        marks = [f"{word} ({len(tests)}: {', '.join(tests[:3])}{', ...' if len(tests) > 3 else ''})"
+                 for word, tests in (("min-value-hit", least), ("max-value-hit", most)) if tests]
+        print(f"  {quantity}: {'; '.join(marks) if marks else 'no end of its range reached'}")
     if task != "pathcheck":
         print(f"  tests with no answer (EI SAA): {impossible}")
     for _, target in made:

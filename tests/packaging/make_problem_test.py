@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The jury's command, make_problem.py, on small folders of tests: it writes
 every form when every file keeps the rules, fills the missing model answers
-with the solver, and reports the limits reached; on any fault it writes
+with the solver, and reports the ends of each range that the tests reach, from the validator's
+overview of each test; on any fault it writes
 nothing, names the file and the rule, and exits with 1.
 
   make_problem_test.py --build-dir BUILD
@@ -89,8 +90,8 @@ def main():
             for form in FORMS:
                 if not os.path.isfile(os.path.join(out, form.format(t="cellcheck"))):
                     faults.append(f"a valid folder: {form} not written")
-            for wanted in ("3 tests (1 samples), 2 model answers written", "M: 2 .. 100 (limits 1 .. 100) "
-                           "max-value-hit", "tests with no answer (EI SAA): 1"):
+            for wanted in ("3 tests (1 samples), 2 model answers written", "ridade arv: max-value-hit (1: big)",
+                           "lahtri väärtus: min-value-hit (2: big, given); max-value-hit (1: big)", "tests with no answer (EI SAA): 1"):
                 if wanted not in report:
                     faults.append(f"the report lacks {wanted!r}: {report!r}")
             with zipfile.ZipFile(os.path.join(out, FORMS[1].format(t="cellcheck"))) as z:
