@@ -3,7 +3,9 @@
 // The problem's use_corr, use_info and use_tgz each add their arguments, in
 // this order; nothing is read from the test-info file or the two folders.
 // Exit 0 accepted, 5 rejected, 6 a fault of the checker or the jury's files.
-// Every line the checker writes goes to standard output, as UTF-8 with LF.
+// Every line the checker writes goes to standard output, as UTF-8 with LF;
+// each control byte becomes U+FFFD, but TAB, which the report's reader
+// lines up.
 #include "front_end.h"
 #include "judging.h"
 #include "platform.h"
@@ -38,6 +40,6 @@ void finish_front_end(Outcome outcome, uint16_t) {
     const uint8_t exit_code = outcome_exit_code(outcome, accepted_code, rejected_code, fault_code);
     Sink sink;
     sink_start(&sink, platform_standard_output());
-    put_all_lines(&sink, Charset::utf8);
+    put_all_lines(&sink, Charset::text);
     platform_exit(sink_finish(&sink) == 0 ? exit_code : fault_code);
 }

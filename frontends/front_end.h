@@ -72,9 +72,10 @@ enum class AnswerFrom : uint8_t { contestant, system };
 // own usage line; ends through finish_front_end as a fault with code 1.
 [[noreturn]] void refuse_arguments(const char* roles);
 
-// Lines of a message: LF after each line, or only between lines (a text
-// inside XML).
-enum class LineEnds : uint8_t { after_each, between };
+// Lines of a message: LF after each line, LF only between lines, or one
+// line: each break taken as the control byte LF is, which testlib's XML
+// text writes as its printable byte.
+enum class LineEnds : uint8_t { after_each, between, one_line };
 
 // Every line of the program's output, in order.
 void put_all_lines(Sink* sink, Charset charset, LineEnds ends = LineEnds::after_each);
@@ -91,6 +92,6 @@ void put_lines_after(Sink* sink, const char* prefix, Charset charset);
 uint8_t fault_exit_code(uint16_t kit_code, int verdict_a, int verdict_b);
 
 // "Viga faili " + name + " kirjutamisel" (fault writing the file), with the
-// checker's lines after it, on standard error: for a message file that
-// could not be written.
-void report_unwritten(const Text& name);
+// checker's lines after it, on standard error, in the system's charset: for
+// a message file that could not be written.
+void report_unwritten(const Text& name, Charset charset);

@@ -6,6 +6,8 @@
 // UTF-8 with LF; nothing goes to standard output. The extra argument
 // "teammessage" asks for the verdict line in feedback_dir/teammessage.txt
 // as well; other extra arguments are the system's and are passed over.
+// Every text here is read by people: each control byte becomes U+FFFD, but
+// TAB, which the jury's and the team's viewers line up.
 // A validator, as the input validator:
 //   NAME [flags] < input_file
 // Exit 42 for a valid file, 43 for an invalid one; the validator's lines,
@@ -58,9 +60,9 @@ uint16_t write_feedback(const char* file, bool verdict_only, Text* name) {
     if (verdict_only) {
         int position = last_line_start();
         Line line;
-        if (next_line(&position, &line)) sink_line(&sink, line, Charset::utf8);
+        if (next_line(&position, &line)) sink_line(&sink, line, Charset::text);
     } else {
-        put_all_lines(&sink, Charset::utf8);
+        put_all_lines(&sink, Charset::text);
     }
     status = sink_finish(&sink);
     platform_close(handle);
@@ -90,7 +92,7 @@ void finish_front_end(Outcome outcome, uint16_t kit_code) {
         if (outcome == Outcome::passed) platform_exit(exit_code);
         static Sink sink;
         sink_start(&sink, platform_standard_error());
-        put_all_lines(&sink, Charset::utf8);
+        put_all_lines(&sink, Charset::text);
         platform_exit(sink_finish(&sink) == 0 ? exit_code
                                               : fault_exit_code(status_write_failed, accepted_code, rejected_code));
     }
@@ -98,7 +100,7 @@ void finish_front_end(Outcome outcome, uint16_t kit_code) {
         // No feedback folder to write to: the judging's own log gets the line.
         static Sink sink;
         sink_start(&sink, platform_standard_error());
-        put_all_lines(&sink, Charset::utf8);
+        put_all_lines(&sink, Charset::text);
         sink_finish(&sink);
         platform_exit(exit_code);
     }
@@ -108,7 +110,7 @@ void finish_front_end(Outcome outcome, uint16_t kit_code) {
         status = write_feedback("teammessage.txt", true, &name);
     if (status != 0) {
         // A verdict that the jury cannot read is no verdict.
-        report_unwritten(name);
+        report_unwritten(name, Charset::text);
         platform_exit(fault_exit_code(status, accepted_code, rejected_code));
     }
     platform_exit(exit_code);

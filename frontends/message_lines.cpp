@@ -6,7 +6,9 @@ namespace {
 
 void put_line(Sink* sink, const Line& line, Charset charset, LineEnds ends, bool first,
               const char* prefix = nullptr) {
+    static const uint8_t line_end = '\n';
     if (ends == LineEnds::between && !first) sink_end_line(sink);
+    if (ends == LineEnds::one_line && !first) sink_bytes(sink, &line_end, 1, charset);
     if (prefix != nullptr) sink_text(sink, prefix, charset);
     sink_bytes(sink, line.bytes, line.length, charset);
     if (ends == LineEnds::after_each) sink_end_line(sink);
@@ -44,13 +46,13 @@ void put_lines_after(Sink* sink, const char* prefix, Charset charset) {
     }
 }
 
-void report_unwritten(const Text& name) {
+void report_unwritten(const Text& name, Charset charset) {
     static Sink sink;
     sink_start(&sink, platform_standard_error());
-    sink_text(&sink, file_fault_start, Charset::utf8);
-    sink_bytes(&sink, name.bytes, name.length, Charset::utf8);
-    sink_text(&sink, " kirjutamisel", Charset::utf8);
+    sink_text(&sink, file_fault_start, charset);
+    sink_bytes(&sink, name.bytes, name.length, charset);
+    sink_text(&sink, " kirjutamisel", charset);
     sink_end_line(&sink);
-    put_all_lines(&sink, Charset::utf8);
+    put_all_lines(&sink, charset);
     sink_finish(&sink);
 }

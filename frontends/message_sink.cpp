@@ -8,13 +8,19 @@
 namespace {
 
 bool takes(uint16_t point, Charset charset) {
+    const bool control = point < 0x20 || point == 0x7F;
     switch (charset) {
     case Charset::utf8: return true;
-    case Charset::xml: return point >= 0x20 || point == '\t';
+    // A TAB lines up columns for the reader, and harms no one's display.
+    case Charset::text: return !control || point == '\t';
     case Charset::cms: return point >= 0x20 && !(point >= 0x7F && point <= 0xBF);
+    case Charset::testlib:
+    case Charset::xml: return !control;
     }
     return false;
 }
+
+bool by_printable_byte(Charset charset) { return charset == Charset::testlib || charset == Charset::xml; }
 
 const char* xml_escape(uint16_t point) {
     switch (point) {
@@ -77,7 +83,8 @@ void sink_bytes(Sink* sink, const uint8_t* bytes, int size, Charset charset) {
         }
         uint16_t point = code_page_850[bytes[i]];
         if (!takes(point, charset)) {
-            put(sink, replacement, 3);
+            if (by_printable_byte(charset)) put(sink, &testlib_printable, 1);
+            else put(sink, replacement, 3);
             continue;
         }
         const char* escape = charset == Charset::xml ? xml_escape(point) : nullptr;

@@ -6,12 +6,20 @@
 #include "platform.h"
 
 // What a reader takes. Every byte has its character in code page 850; a
-// character that the reader refuses becomes U+FFFD, one for each byte.
+// character that the reader refuses becomes U+FFFD, one for each byte, or
+// for testlib's readers the printable byte testlib_printable.
 enum class Charset : uint8_t {
-    utf8, // every character
-    xml,  // XML text: control characters other than TAB refused, & < > " ' escaped
-    cms,  // no control character, nothing from U+007F to U+00BF
+    utf8,    // every character: the front ends' own fixed texts
+    text,    // a text a person reads: no control character but TAB
+    cms,     // no control character, nothing from U+007F to U+00BF
+    testlib, // testlib's messages: no control character, TAB neither
+    xml,     // testlib's XML text: as testlib, and & < > " ' escaped
 };
+
+// What stands for a refused character, and for a line break, in testlib's
+// messages: one byte, so that the text stays on one line and shows that
+// something was there.
+constexpr uint8_t testlib_printable = '?';
 
 struct Sink {
     PlatformHandle handle;

@@ -2,12 +2,22 @@
 // (Polygon and Codeforces, Yandex.Contest). A checker:
 //   check input output answer [report_file [-appes]]
 // with "--testset NAME" and "--group NAME" anywhere among them, taken out
-// before the files are counted; -appes in any letter case.
-// Exit 0 accepted, 1 rejected, 3 a fault of the checker or the jury's files.
-// On standard error: "ok ", "wrong answer " or "FAIL " and the checker's
-// lines (the verdict first). A report file holds the lines alone, joined by
-// LF with none after the last, as testlib's own checkers leave it; with
-// -appes it holds them as XML.
+// before the files are counted; an option without a value, or with an
+// empty one, is refused. The fifth file argument is -appes or -APPES.
+// Exit 0 accepted, 1 rejected, 3 a fault of the checker or the jury's files
+// (2, a presentation error, is never given: the kit's checkers tell no
+// such verdict).
+// Without a report file, standard error gets "ok ", "wrong answer " or
+// "FAIL " and the checker's lines (the verdict first). With one, standard
+// error gets "Teade kirjutati faili " and the file's name (the message was
+// written to that file) and a line end; the file holds the lines alone,
+// joined by LF with none after the last; with -appes it holds
+//   <?xml version="1.0" encoding="utf-8"?><result outcome = "OUTCOME">TEXT</result>
+// and LF, OUTCOME accepted, wrong-answer or fail, TEXT the lines escaped
+// for XML on one line.
+// Every control byte of the messages (0 to 31, TAB too, and 127) is written
+// as '?', and in the XML each line break as well: testlib's readers show
+// the text on one line.
 // An input validator:
 //   NAME [--testset NAME] [--group NAME] [--testOverviewLogFileName FILE] < input_file
 // Exit 0 for a valid file, with nothing written but the overview file
@@ -41,18 +51,6 @@ bool arguments_taken;
 
 Text file_arg(int index) { return system_arg(file_args[index]); }
 
-// Whether `word` is `lower`, ASCII letters in either case.
-bool same_in_any_case(const Text& word, const char* lower) {
-    int i = 0;
-    for (; lower[i] != 0; ++i) {
-        if (i >= word.length) return false;
-        uint8_t byte = word.bytes[i];
-        if (byte >= 'A' && byte <= 'Z') byte = static_cast<uint8_t>(byte - 'A' + 'a');
-        if (byte != static_cast<uint8_t>(lower[i])) return false;
-    }
-    return i == word.length;
-}
-
 bool is_option_with_value(const Text& word) {
     return same_text(word, text_from("--testset")) || same_text(word, text_from("--group"));
 }
@@ -63,14 +61,16 @@ bool take_arguments() {
     const int count = system_arg_count();
     for (int i = 1; i <= count; ++i) {
         if (is_option_with_value(system_arg(i))) {
-            if (i == count) return false;
-            ++i; // the option's value
+            // The value must be there, and name something.
+            if (i == count || system_arg(i + 1).length == 0) return false;
+            ++i;
             continue;
         }
         if (file_count == most_files) return false;
         file_args[++file_count] = i;
     }
-    return file_count >= 3 && (file_count < 5 || same_in_any_case(file_arg(5), "-appes"));
+    return file_count >= 3 && (file_count < 5 || same_text(file_arg(5), text_from("-appes")) ||
+                               same_text(file_arg(5), text_from("-APPES")));
 }
 
 void put_message(Sink* sink, Outcome outcome, Charset charset) {
@@ -82,19 +82,21 @@ void put_message(Sink* sink, Outcome outcome, Charset charset) {
     put_verdict_first(sink, charset);
 }
 
-void put_lines(Sink* sink, Outcome outcome, Charset charset) {
-    if (outcome == Outcome::fault) put_all_lines(sink, charset, LineEnds::between);
-    else put_verdict_first(sink, charset, LineEnds::between);
+void put_lines(Sink* sink, Outcome outcome, Charset charset, LineEnds ends) {
+    if (outcome == Outcome::fault) put_all_lines(sink, charset, ends);
+    else put_verdict_first(sink, charset, ends);
 }
 
-// <?xml ...?><result outcome="...">the lines, the verdict first</result>
+// <?xml ...?><result outcome = "...">the lines, the verdict first</result>
+// and LF. The encoding named is that of the bytes written: UTF-8.
 void put_xml(Sink* sink, Outcome outcome) {
-    sink_text(sink, "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"", Charset::utf8);
+    sink_text(sink, "<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome = \"", Charset::utf8);
     sink_text(sink, outcome == Outcome::passed ? "accepted" : outcome == Outcome::failed ? "wrong-answer" : "fail",
               Charset::utf8);
     sink_text(sink, "\">", Charset::utf8);
-    put_lines(sink, outcome, Charset::xml);
+    put_lines(sink, outcome, Charset::xml, LineEnds::one_line);
     sink_text(sink, "</result>", Charset::utf8);
+    sink_end_line(sink);
 }
 
 } // namespace
@@ -125,14 +127,14 @@ void finish_front_end(Outcome outcome, uint16_t) {
             platform_exit(fault_code);
         }
         sink_start(&sink, platform_standard_error());
-        put_lines_after(&sink, fail_start, Charset::utf8);
+        put_lines_after(&sink, fail_start, Charset::testlib);
         sink_finish(&sink);
         platform_exit(invalid_code);
     }
     const uint8_t exit_code = outcome_exit_code(outcome, accepted_code, rejected_code, fault_code);
     if (!arguments_taken || file_count < 4) {
         sink_start(&sink, platform_standard_error());
-        put_message(&sink, outcome, Charset::utf8);
+        put_message(&sink, outcome, Charset::testlib);
         platform_exit(sink_finish(&sink) == 0 ? exit_code : fault_code);
     }
     Text name = file_arg(4);
@@ -141,13 +143,21 @@ void finish_front_end(Outcome outcome, uint16_t) {
     if (status == 0) {
         sink_start(&sink, handle);
         if (file_count == 5) put_xml(&sink, outcome);
-        else put_lines(&sink, outcome, Charset::utf8);
+        else put_lines(&sink, outcome, Charset::testlib, LineEnds::between);
         status = sink_finish(&sink);
         platform_close(handle);
     }
     if (status != 0) {
-        report_unwritten(name);
+        report_unwritten(name, Charset::testlib);
         platform_exit(fault_code);
     }
+    // Where the message went, for whoever reads the judging's log. The
+    // verdict is in the file and the exit code already, so a standard
+    // error that takes nothing changes neither.
+    sink_start(&sink, platform_standard_error());
+    sink_text(&sink, "Teade kirjutati faili ", Charset::testlib);
+    sink_bytes(&sink, name.bytes, name.length, Charset::testlib);
+    sink_end_line(&sink);
+    sink_finish(&sink);
     platform_exit(exit_code);
 }

@@ -68,22 +68,25 @@ TEST(MessageSink, EveryByteBecomesItsCharacterOrTheReplacement) {
     struct Reader {
         Charset charset;
         bool (*takes)(long point);
+        long replacement;
     };
     const Reader readers[] = {
-        {Charset::utf8, [](long) { return true; }},
-        {Charset::cms, [](long point) { return point >= 0x20 && !(point >= 0x7F && point <= 0xBF); }},
+        {Charset::utf8, [](long) { return true; }, 0xFFFD},
+        {Charset::text, [](long point) { return (point >= 0x20 && point != 0x7F) || point == '\t'; }, 0xFFFD},
+        {Charset::cms, [](long point) { return point >= 0x20 && !(point >= 0x7F && point <= 0xBF); }, 0xFFFD},
+        {Charset::testlib, [](long point) { return point >= 0x20 && point != 0x7F; }, testlib_printable},
     };
     for (const Reader& reader : readers) {
         std::vector<long> points = code_points(converted(reader.charset));
         ASSERT_EQ(points.size(), 20u * 256u);
         for (size_t i = 0; i < points.size(); ++i) {
             long own = code_page_850[i % 256];
-            ASSERT_EQ(points[i], reader.takes(own) ? own : 0xFFFD) << "byte " << i % 256;
+            ASSERT_EQ(points[i], reader.takes(own) ? own : reader.replacement) << "byte " << i % 256;
         }
     }
 }
 
-TEST(MessageSink, XmlTextIsEscapedAndHoldsNoControlCharacterButTab) {
+TEST(MessageSink, XmlTextIsEscapedAndHoldsNoControlCharacter) {
     std::string text = converted(Charset::xml);
     std::string one = text.substr(0, text.size() / 20);
     // The five characters of the markup stand as entities.
@@ -92,12 +95,12 @@ TEST(MessageSink, XmlTextIsEscapedAndHoldsNoControlCharacterButTab) {
     for (char markup : {'<', '>', '"', '\''}) EXPECT_EQ(one.find(markup), std::string::npos) << markup;
     std::vector<long> points = code_points(one);
     ASSERT_NE(points, std::vector<long>{-1});
-    int replaced = 0;
+    int printable = 0;
     for (long point : points) {
-        EXPECT_TRUE(point >= 0x20 || point == '\t') << point;
-        replaced += point == 0xFFFD;
+        EXPECT_TRUE(point >= 0x20 && point != 0x7F) << point;
+        printable += point == testlib_printable;
     }
-    EXPECT_EQ(replaced, 31); // the control bytes 0 to 31 but TAB
+    EXPECT_EQ(printable, 33 + 1); // the control bytes 0 to 31 and 127, and the byte itself
 }
 
 // Plain text goes over in runs: one longer than the sink's buffer, between
