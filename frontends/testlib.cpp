@@ -123,7 +123,7 @@ void finish_front_end(Outcome outcome, uint16_t) {
             const int overview = overview_argument();
             if (overview == 0 || write_test_overview(system_arg(overview)) == 0) platform_exit(accepted_code);
             // A test whose overview the system cannot read is no verdict.
-            report_unwritten(system_arg(overview));
+            report_unwritten(system_arg(overview), Charset::testlib);
             platform_exit(fault_code);
         }
         sink_start(&sink, platform_standard_error());
