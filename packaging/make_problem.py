@@ -58,7 +58,7 @@ BUILD_SCRIPT = """#!/bin/sh
 # compiler into ./run, which the judge then runs. Linked statically where
 # the C library allows it, so that no dynamic loader has to fit under the
 # program's limits before it starts.
-c++ -std=c++20 -O2 -static -o run {name}.cpp || c++ -std=c++20 -O2 -o run {name}.cpp
+c++ -std=c++17 -O2 -static -o run {name}.cpp || c++ -std=c++17 -O2 -o run {name}.cpp
 """
 
 

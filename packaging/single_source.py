@@ -190,8 +190,9 @@ class Joiner:
 def head(program, platforms):
     lines = [
         f"// {program}: every source file of the program joined into one, made by",
-        "// packaging/single_source.py from the kit's sources. Compile it on its own:",
-        "//   g++ -std=c++20 -O2 " + os.path.basename(program) + ".cpp",
+        "// packaging/single_source.py from the kit's sources. It is C++17 and",
+        "// compiles on its own at -std=c++17 and later:",
+        "//   g++ -std=c++17 -O2 " + os.path.basename(program) + ".cpp",
         "// Do not edit; change the kit's sources and build the target single_sources.",
         "",
         "// The runtime-error report follows the chain of frame pointers, which the",

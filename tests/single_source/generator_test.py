@@ -71,7 +71,7 @@ def compile_and_run(folder, text, *flags):
     with open(path, "w") as f:
         f.write(text)
     program = os.path.join(folder, "joined")
-    subprocess.run([COMPILER, "-std=c++20", "-Wall", "-Wextra", "-Werror", *flags, path, "-o", program],
+    subprocess.run([COMPILER, "-std=c++17", "-Wall", "-Wextra", "-Werror", *flags, path, "-o", program],
                    check=True, capture_output=True)
     return subprocess.run([program]).returncode
 
@@ -91,7 +91,7 @@ class JoinedProgram(unittest.TestCase):
         # the fixture itself: each file alone, linked, gives the expected code
         files = [os.path.join(self.folder, n) for n in ("main.cpp", "lib/b.cpp", "lib/a.cpp", "lib/posix/platform.cpp")]
         program = os.path.join(self.folder, "separate")
-        subprocess.run([COMPILER, "-std=c++20", "-I", os.path.join(self.folder, "lib"), *files, "-o", program],
+        subprocess.run([COMPILER, "-std=c++17", "-I", os.path.join(self.folder, "lib"), *files, "-o", program],
                        check=True)
         self.assertEqual(subprocess.run([program]).returncode, EXPECTED_POSIX)
 

@@ -26,13 +26,18 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-# name: (command before the source, command after it, platform)
+# name: (command before the source, command after it, platform). The files
+# are C++17: the -std=c++17 lines hold them to it, with the warnings on
+# (-Wpedantic too, without which both compilers take a C++20 designated
+# initializer at -std=c++17 in silence).
 COMPILERS = {
     "g++": (["g++", "-std=c++20", "-O2"], [], "posix"),
+    "g++-c++17": (["g++", "-std=c++17", "-O2", "-Wall", "-Wextra", "-Wpedantic"], [], "posix"),
     # as problemtools (Kattis) compiles a C++ validator
     "g++-problemtools": (["g++", "-g", "-O2", "-std=gnu++23", "-static"],
                          ["-lrt", "-Wl,--whole-archive", "-lpthread", "-Wl,--no-whole-archive"], "posix"),
     "clang++": (["clang++", "-std=c++20", "-O2"], [], "posix"),
+    "clang++-c++17": (["clang++", "-std=c++17", "-O2", "-Wall", "-Wextra", "-Wpedantic"], [], "posix"),
     "mingw": (["x86_64-w64-mingw32-g++", "-std=c++20", "-O2", "-static"], [], "windows"),
 }
 LINUX_ONLY_SYSTEMS = {"icpc"}
@@ -50,15 +55,17 @@ def sources(build):
 
 
 def compile_one(compiler, source, output):
-    """Compiles `source` alone in an empty folder; returns an error or None."""
+    """Compiles `source` alone in an empty folder; returns an error or None.
+    A warning fails it too: clang++ takes a newer standard's feature with a
+    warning alone, and the files are meant to compile clean."""
     before, after, platform = COMPILERS[compiler]
     with tempfile.TemporaryDirectory(prefix="single-source-") as empty:
         name = os.path.basename(source)
         shutil.copyfile(source, os.path.join(empty, name))
         program = "program.exe" if platform == "windows" else "program"
         done = subprocess.run(before + [name, "-o", program] + after, cwd=empty, capture_output=True, text=True)
-        if done.returncode != 0:
-            return f"{compiler} {source}:\n{done.stderr[-4000:]}"
+        if done.returncode != 0 or done.stderr or done.stdout:
+            return f"{compiler} {source}:\n{(done.stdout + done.stderr)[-4000:]}"
         os.makedirs(os.path.dirname(output), exist_ok=True)
         shutil.move(os.path.join(empty, program), output)
     return None
