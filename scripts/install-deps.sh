@@ -34,6 +34,7 @@ have python3 || missing+=(python3)
 have x86_64-w64-mingw32-g++-posix || have x86_64-w64-mingw32-g++ || missing+=(mingw-w64)
 have wine || missing+=(wine)
 have wine64 || [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
+have i686-w64-mingw32-g++-posix || have i686-w64-mingw32-g++ || missing+=(mingw-w64)
 have valgrind || missing+=(valgrind)
 have dpkg-shlibdeps || missing+=(dpkg-dev)
 have lintian || missing+=(lintian)
@@ -44,6 +45,18 @@ have pdflatex || missing+=(texlive-latex-base)
 [ -f /usr/share/texmf/tex/latex/lm/lmodern.sty ] || missing+=(lmodern)
 have pdftotext || missing+=(poppler-utils)
 install "${missing[@]}"
+
+# The 32-bit Windows build runs under Debian's 32-bit wine, which is of the
+# i386 architecture: dpkg must take its packages first.
+if [ ! -x /usr/lib/wine/wine ]; then
+  sudo=
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+    updated=
+  fi
+  install wine32:i386
+fi
 
 # libFuzzer's runtime of the clang that is installed, whichever version it is.
 resources=$(clang++ -print-resource-dir)

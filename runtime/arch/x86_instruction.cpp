@@ -12,7 +12,7 @@ struct Prefixes {
     uint8_t rex;       // 0 when none
 };
 
-Prefixes read_prefixes(const uint8_t* code) {
+Prefixes read_prefixes(X86Mode mode, const uint8_t* code) {
     Prefixes p{0, false, false, false, 0};
     while (p.length < longest_instruction - 1) {
         const uint8_t b = code[p.length];
@@ -25,7 +25,8 @@ Prefixes read_prefixes(const uint8_t* code) {
         ++p.length;
     }
     // A REX prefix counts only right before the opcode.
-    if (p.length < longest_instruction - 1 && (code[p.length] & 0xF0) == 0x40) p.rex = code[p.length++];
+    if (mode == X86Mode::bits_64 && p.length < longest_instruction - 1 && (code[p.length] & 0xF0) == 0x40)
+        p.rex = code[p.length++];
     return p;
 }
 
@@ -45,9 +46,11 @@ struct DivisorPlace {
 
 // False when the instruction is not a div or idiv whose divisor this
 // decoder can place.
-bool find_divisor(const uint8_t* code, uintptr_t instruction_address, const uint64_t registers[16],
+bool find_divisor(X86Mode mode, const uint8_t* code, uintptr_t instruction_address, const uint64_t registers[16],
                   DivisorPlace* place) {
-    const Prefixes p = read_prefixes(code);
+    const Prefixes p = read_prefixes(mode, code);
+    // 16-bit addressing forms addresses of another kind altogether.
+    if (mode == X86Mode::bits_32 && p.address_32) return false;
     const uint8_t opcode = code[p.length];
     if (opcode != 0xF6 && opcode != 0xF7) return false;
     const uint8_t modrm = code[p.length + 1];
@@ -84,6 +87,9 @@ bool find_divisor(const uint8_t* code, uintptr_t instruction_address, const uint
         } else {
             address += registers[base | (rex_b ? 8 : 0)];
         }
+    } else if (rm == 5 && mod == 0 && mode == X86Mode::bits_32) {
+        address = static_cast<uint64_t>(static_cast<uint32_t>(read_le32(code + at)));
+        at += 4;
     } else if (rm == 5 && mod == 0) {
         // Relative to the next instruction; div takes no immediate after its
         // displacement.
@@ -101,7 +107,7 @@ bool find_divisor(const uint8_t* code, uintptr_t instruction_address, const uint
         at += 4;
     }
     if (at > longest_instruction) return false;
-    if (p.address_32) address &= 0xFFFFFFFFu;
+    if (p.address_32 || mode == X86Mode::bits_32) address &= 0xFFFFFFFFu;
     found.in_memory = true;
     found.address = static_cast<uintptr_t>(address);
     *place = found;
@@ -110,10 +116,10 @@ bool find_divisor(const uint8_t* code, uintptr_t instruction_address, const uint
 
 } // namespace
 
-bool divisor_is_zero(const uint8_t* code, uintptr_t instruction_address, const uint64_t registers[16],
-                     ReadMemory read) {
+bool divisor_is_zero(X86Mode mode, const uint8_t* code, uintptr_t instruction_address,
+                     const uint64_t registers[16], ReadMemory read) {
     DivisorPlace place;
-    if (!find_divisor(code, instruction_address, registers, &place)) return true;
+    if (!find_divisor(mode, code, instruction_address, registers, &place)) return true;
     uint64_t divisor = 0;
     if (place.in_memory) {
         uint8_t bytes[8];
@@ -126,8 +132,8 @@ bool divisor_is_zero(const uint8_t* code, uintptr_t instruction_address, const u
     return divisor == 0;
 }
 
-bool is_privileged_instruction(const uint8_t* code) {
-    const Prefixes p = read_prefixes(code);
+bool is_privileged_instruction(X86Mode mode, const uint8_t* code) {
+    const Prefixes p = read_prefixes(mode, code);
     const uint8_t opcode = code[p.length];
     switch (opcode) {
     case 0xF4:                         // hlt

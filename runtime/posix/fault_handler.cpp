@@ -96,12 +96,12 @@ bool divides_by_zero(const void* context, uintptr_t instruction) {
         static_cast<uint64_t>(r[REG_R9]),  static_cast<uint64_t>(r[REG_R10]), static_cast<uint64_t>(r[REG_R11]),
         static_cast<uint64_t>(r[REG_R12]), static_cast<uint64_t>(r[REG_R13]), static_cast<uint64_t>(r[REG_R14]),
         static_cast<uint64_t>(r[REG_R15])};
-    return divisor_is_zero(code, instruction, registers, read_memory);
+    return divisor_is_zero(X86Mode::bits_64, code, instruction, registers, read_memory);
 }
 
 bool is_privileged(uintptr_t instruction) {
     uint8_t code[32];
-    return copy_instruction(instruction, code) && is_privileged_instruction(code);
+    return copy_instruction(instruction, code) && is_privileged_instruction(X86Mode::bits_64, code);
 }
 
 #else

@@ -1,5 +1,8 @@
 #include "call_walk.h"
 
+// 32-bit code has no unwind data; its report follows the frame pointers.
+#if defined(_M_X64) || defined(__x86_64__)
+
 // The program file itself: every call down to main returns into it.
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
@@ -57,3 +60,5 @@ int walk_calls(const CONTEXT& start, const void* frame, const void* main_frame, 
     }
     return count;
 }
+
+#endif

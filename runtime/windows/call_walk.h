@@ -1,4 +1,4 @@
-// The active calls for the runtime-error report on Windows, found with the
+// The active calls for the runtime-error report on 64-bit Windows, found with the
 // unwind data that the compiler leaves for every function: 64-bit Windows
 // puts the frame pointer inside large frames, so the frame pointers do not
 // chain the frames. The platform layer walks from the place of the report,

@@ -57,14 +57,46 @@ uint16_t floating_point_number(uint32_t raised) {
     return 0;
 }
 
+#if defined(_M_X64) || defined(__x86_64__)
+
+uintptr_t instruction_of(const CONTEXT* context) { return context->Rip; }
+
+// The SSE control and status register and the x87 unit's status and
+// control words at the fault.
+void floating_point_state(const CONTEXT* context, uint32_t* mxcsr, uint32_t* x87_status, uint32_t* x87_control) {
+    *mxcsr = context->MxCsr;
+    *x87_status = context->FltSave.StatusWord;
+    *x87_control = context->FltSave.ControlWord;
+}
+
+#else
+
+uintptr_t instruction_of(const CONTEXT* context) { return context->Eip; }
+
+// On 32-bit x86 the SSE state is in the FXSAVE image of the extended
+// registers, whose MXCSR sits at byte 24; without it no SSE flag is known.
+void floating_point_state(const CONTEXT* context, uint32_t* mxcsr, uint32_t* x87_status, uint32_t* x87_control) {
+    constexpr int mxcsr_offset = 24;
+    *mxcsr = 0;
+    if ((context->ContextFlags & CONTEXT_EXTENDED_REGISTERS) == CONTEXT_EXTENDED_REGISTERS) {
+        const BYTE* at = context->ExtendedRegisters + mxcsr_offset;
+        *mxcsr = static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
+                 static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24;
+    }
+    *x87_status = context->FloatSave.StatusWord;
+    *x87_control = context->FloatSave.ControlWord;
+}
+
+#endif
+
 uint16_t floating_point_fault(const CONTEXT* context) {
-    const DWORD mxcsr = context->MxCsr;
+    uint32_t mxcsr = 0, status = 0, control = 0;
+    floating_point_state(context, &mxcsr, &status, &control);
     uint16_t number = floating_point_number(mxcsr & 0x3F & ~(mxcsr >> 7));
     if (number != 0) return number;
-    const XMM_SAVE_AREA32& x87 = context->FltSave;
-    const uint32_t pending = x87.StatusWord & 0x3F & ~x87.ControlWord;
+    const uint32_t pending = status & 0x3F & ~control;
     // A stack fault is an invalid operation with the stack flag beside it.
-    return floating_point_number(pending | (pending & 0x01 ? x87.StatusWord & 0x40 : 0));
+    return floating_point_number(pending | (pending & 0x01 ? status & 0x40 : 0));
 }
 
 // Reads memory that may not be there without faulting again.
@@ -79,21 +111,46 @@ bool read_memory(uintptr_t address, uint8_t* to, int size) {
 // some systems (wine among them); the divisor tells the two apart.
 bool divides_by_zero(const CONTEXT* context) {
     uint8_t code[32] = {};
+    const uintptr_t instruction = instruction_of(context);
     // The instruction's bytes, as many of its 15 as can be read.
     for (int k = 0; k < 15; ++k)
-        if (!read_memory(context->Rip + k, code + k, 1)) break;
+        if (!read_memory(instruction + k, code + k, 1)) break;
+#if defined(_M_X64) || defined(__x86_64__)
     const uint64_t registers[16] = {context->Rax, context->Rcx, context->Rdx, context->Rbx,
                                     context->Rsp, context->Rbp, context->Rsi, context->Rdi,
                                     context->R8,  context->R9,  context->R10, context->R11,
                                     context->R12, context->R13, context->R14, context->R15};
-    return divisor_is_zero(code, context->Rip, registers, read_memory);
+    return divisor_is_zero(X86Mode::bits_64, code, instruction, registers, read_memory);
+#else
+    const uint64_t registers[16] = {context->Eax, context->Ecx, context->Edx, context->Ebx,
+                                    context->Esp, context->Ebp, context->Esi, context->Edi};
+    return divisor_is_zero(X86Mode::bits_32, code, instruction, registers, read_memory);
+#endif
 }
+
+#if defined(_M_X64) || defined(__x86_64__)
 
 // The walk starts from the machine state of the fault, not from the handler.
 int walk_from_fault(const void* state, const void* main_frame, const void** addresses, int limit) {
     const CONTEXT& context = *static_cast<const CONTEXT*>(state);
     return walk_calls(context, reinterpret_cast<const void*>(context.Rbp), main_frame, addresses, limit);
 }
+
+CaughtFault caught(uint16_t number, const CONTEXT* context) {
+    return {number, reinterpret_cast<const void*>(context->Rip), walk_from_fault, context, nullptr, 0};
+}
+
+#else
+
+// 32-bit code keeps its frame pointer in ebp in every function, so the
+// report follows the chain from the faulting function's frame, reading
+// nothing below the stack pointer of the fault.
+CaughtFault caught(uint16_t number, const CONTEXT* context) {
+    return {number, reinterpret_cast<const void*>(context->Eip), nullptr, nullptr,
+            reinterpret_cast<void* const*>(context->Ebp), context->Esp};
+}
+
+#endif
 
 // Room on the stack that is kept for the handler when the stack overflows.
 constexpr ULONG handler_stack = 64 * 1024;
@@ -140,7 +197,7 @@ LONG WINAPI fault_filter(EXCEPTION_POINTERS* info) {
     }
     if (exception == STATUS_INTEGER_DIVIDE_BY_ZERO && !divides_by_zero(context)) number = fault_integer_overflow;
     if (number == 0) return EXCEPTION_CONTINUE_SEARCH;
-    fault_end({number, reinterpret_cast<const void*>(context->Rip), walk_from_fault, context, nullptr, 0});
+    fault_end(caught(number, context));
     return EXCEPTION_CONTINUE_SEARCH; // not reached: the end does not return
 }
 

@@ -192,10 +192,20 @@ extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 uintptr_t platform_code_base() { return reinterpret_cast<uintptr_t>(&__ImageBase); }
 
+#if defined(_M_X64) || defined(__x86_64__)
+
 int platform_return_addresses(const void* frame, const void* main_frame, const void** addresses, int limit) {
     CONTEXT here;
     RtlCaptureContext(&here);
     return walk_calls(here, frame, main_frame, addresses, limit);
 }
+
+#else
+
+// 32-bit code chains its frames by the frame pointer: the report follows
+// the chain itself.
+int platform_return_addresses(const void*, const void*, const void**, int) { return -1; }
+
+#endif
 
 void platform_exit(uint16_t code) { ExitProcess(code); }

@@ -16,8 +16,16 @@
 #include "probes.h"
 
 #if defined(__x86_64__) || defined(__i386__)
-#include <xmmintrin.h>
+#include <emmintrin.h>
 #define PROBE_X86 1
+#endif
+
+// 32-bit x86 code may do its arithmetic on the x87 unit alone; the SSE
+// probes ask for SSE2 themselves.
+#if defined(__i386__) && !defined(__SSE2__)
+#define PROBE_SSE2 __attribute__((target("sse2")))
+#else
+#define PROBE_SSE2
 #endif
 
 #ifndef _WIN32
@@ -45,22 +53,29 @@ void int_quotient_too_large() {
     integer_sink = a / b;
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
 // The same two faults with the divisor in memory, which the register form
-// above does not show.
-volatile int64_t memory_divisor;
+// above does not show; the widest division of the processor's mode.
+#if defined(__x86_64__)
+using Wide = int64_t;
+#define PROBE_IDIV "idivq %2"
+#else
+using Wide = int32_t;
+#define PROBE_IDIV "idivl %2"
+#endif
+volatile Wide memory_divisor;
 
 void int_divide_by_zero_in_memory() {
     memory_divisor = 0;
-    int64_t low = 1, high = 0;
-    asm volatile("idivq %2" : "+a"(low), "+d"(high) : "m"(memory_divisor));
+    Wide low = 1, high = 0;
+    asm volatile(PROBE_IDIV : "+a"(low), "+d"(high) : "m"(memory_divisor));
     integer_sink = low;
 }
 
 void int_quotient_too_large_in_memory() {
     memory_divisor = -1;
-    int64_t low = INT64_MIN, high = -1;
-    asm volatile("idivq %2" : "+a"(low), "+d"(high) : "m"(memory_divisor));
+    Wide low = sizeof(Wide) == 8 ? INT64_MIN : INT32_MIN, high = -1;
+    asm volatile(PROBE_IDIV : "+a"(low), "+d"(high) : "m"(memory_divisor));
     integer_sink = low;
 }
 #endif
@@ -73,6 +88,12 @@ void double_divide_by_zero() {
 void double_overflow() {
     volatile double a = DBL_MAX;
     double_sink = a * a;
+#if defined(__i386__) && !defined(__SSE2_MATH__)
+    // On the x87 unit the product fits the extended range: the overflow
+    // comes with its store as a double and shows at the next x87
+    // instruction, which fwait is.
+    asm volatile("fwait");
+#endif
 }
 
 void double_invalid() {
@@ -120,21 +141,24 @@ void masked_conditions() {
 #ifdef PROBE_X86
 // A program may unmask more conditions itself; they then fault with their
 // own numbers.
-void unmasked_underflow() {
+// The product is taken by SSE, whatever unit the compiler does doubles on.
+PROBE_SSE2 double sse_product(double a, double b) { return _mm_cvtsd_f64(_mm_mul_sd(_mm_set_sd(a), _mm_set_sd(b))); }
+
+PROBE_SSE2 void unmasked_underflow() {
     volatile double tiny = DBL_MIN;
     _mm_setcsr(_mm_getcsr() & ~_MM_MASK_UNDERFLOW);
-    double_sink = tiny * tiny;
+    double_sink = sse_product(tiny, tiny);
 }
 
-void unmasked_denormal() {
+PROBE_SSE2 void unmasked_denormal() {
     volatile double tiny = DBL_MIN, two = 2;
     const volatile double denormal = tiny / 4;
     _mm_setcsr(_mm_getcsr() & ~_MM_MASK_DENORM);
-    double_sink = denormal * two;
+    double_sink = sse_product(denormal, two);
 }
 #endif
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
 // Takes an x87 register from the empty register stack.
 void x87_stack_fault() { asm volatile("fld %%st(0)\n\tfwait" : : : "st"); }
 
@@ -146,7 +170,9 @@ void privileged_instruction() { asm volatile("hlt"); }
 // of a function without a frame: there the trap must come with the stack
 // pointer where the function found it.
 void single_step() {
-#ifdef _WIN32
+#if defined(__i386__)
+    asm volatile("pushfl\n\torl $0x100, (%%esp)\n\tpopfl\n\tnop" : : : "memory", "cc");
+#elif defined(_WIN32)
     asm volatile("pushfq\n\torq $0x100, (%%rsp)\n\tpopfq\n\tnop" : : : "memory", "cc");
 #else
     asm volatile("sub $128, %%rsp\n\tpushfq\n\torq $0x100, (%%rsp)\n\tpopfq\n\tnop\n\tadd $128, %%rsp"
@@ -194,11 +220,12 @@ void read_only_write() {
     *reinterpret_cast<volatile int*>(at) = 2;
 }
 
-#if defined(__x86_64__)
-// An address that no mapping can have: a general protection fault, not a
-// page fault.
+#if defined(__x86_64__) || defined(__i386__)
+// An address that no mapping can have: in 64-bit code one outside the
+// canonical form, a general protection fault, not a page fault; in 32-bit
+// code one in the last bytes of the address space, which the system keeps.
 void noncanonical_write() {
-    volatile uintptr_t at = uintptr_t{1} << 63;
+    volatile uintptr_t at = sizeof(uintptr_t) == 8 ? uintptr_t{1} << (sizeof(uintptr_t) * 8 - 1) : ~uintptr_t{0} - 15;
     *reinterpret_cast<volatile int*>(at) = 1;
 }
 #endif
@@ -235,7 +262,7 @@ struct ProbeFault {
 constexpr ProbeFault probe_faults[] = {
     {"int-divide-by-zero", int_divide_by_zero},
     {"int-quotient-too-large", int_quotient_too_large},
-#if defined(__x86_64__) && defined(__GNUC__)
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
     {"int-divide-by-zero-in-memory", int_divide_by_zero_in_memory},
     {"int-quotient-too-large-in-memory", int_quotient_too_large_in_memory},
     {"x87-stack-fault", x87_stack_fault},
@@ -257,7 +284,7 @@ constexpr ProbeFault probe_faults[] = {
     {"deep-recursion-large-frames", deep_recursion_large_frames},
     {"stray-write", stray_write},
     {"read-only-write", read_only_write},
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
     {"noncanonical-write", noncanonical_write},
 #endif
     {"illegal-instruction", illegal_instruction},

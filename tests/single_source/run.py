@@ -2,7 +2,8 @@
 """Compiles every single-file source of a build the way the grading systems
 compile a checker from source, each alone in an empty folder, and runs the
 front ends' tables and the programs' end-to-end tables on the results: on
-Linux for each Linux compiler, and the Windows compile under wine.
+Linux for each Linux compiler, and the Windows compiles, 64-bit and 32-bit,
+under wine.
 
     python3 tests/single_source/run.py BUILD_FOLDER [--compilers NAME,...]
 
@@ -39,6 +40,8 @@ COMPILERS = {
     "clang++": (["clang++", "-std=c++20", "-O2"], [], "posix"),
     "clang++-c++17": (["clang++", "-std=c++17", "-O2", "-Wall", "-Wextra", "-Wpedantic"], [], "posix"),
     "mingw": (["x86_64-w64-mingw32-g++", "-std=c++20", "-O2", "-static"], [], "windows"),
+    # 32-bit Windows, run under 32-bit wine
+    "mingw-i686": (["i686-w64-mingw32-g++", "-std=c++17", "-O2", "-static"], [], "windows"),
 }
 LINUX_ONLY_SYSTEMS = {"icpc"}
 KIT = "kit"

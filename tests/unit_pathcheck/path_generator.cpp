@@ -34,13 +34,22 @@ void shuffle_path(Random& random, int n) {
 
 // Points in the order of their angle around (cx, cy), nearer first on ties:
 // a star-shaped outline, simple unless points meet on a ray.
+// The keys are rounded to double through memory: the x87 unit keeps a value
+// wider in one comparison than in the next, the order is then no order, and
+// the sort runs off the path.
+double rounded(double value) {
+    volatile double kept = value;
+    return kept;
+}
+
 void order_by_angle(int n, double cx, double cy) {
     identity_path(n);
     std::sort(path + 1, path + n + 1, [&](int16_t a, int16_t b) {
-        const double ta = std::atan2(point_y[a] - cy, point_x[a] - cx);
-        const double tb = std::atan2(point_y[b] - cy, point_x[b] - cx);
+        const double ta = rounded(std::atan2(point_y[a] - cy, point_x[a] - cx));
+        const double tb = rounded(std::atan2(point_y[b] - cy, point_x[b] - cx));
         if (ta != tb) return ta < tb;
-        return std::hypot(point_x[a] - cx, point_y[a] - cy) < std::hypot(point_x[b] - cx, point_y[b] - cy);
+        return rounded(std::hypot(point_x[a] - cx, point_y[a] - cy)) <
+               rounded(std::hypot(point_x[b] - cx, point_y[b] - cy));
     });
 }
 
