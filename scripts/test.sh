@@ -3,7 +3,7 @@
 # built with g++ and with clang++ (the g++ build also builds the benchmarks,
 # and its runtime objects are checked for calls that go one way only),
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
-# Windows build under wine, a short fuzzing pass with a replay of the saved
+# Windows build under wine (64-bit and 32-bit), a short fuzzing pass with a replay of the saved
 # corpus, and the single-file sources compiled as grading systems compile
 # them and run on the tables; last, the packages and the grading systems' upload forms
 # are built and their contents checked.
@@ -39,6 +39,9 @@ bash tests/sanitize/run.sh "$root/build-asan"
 step "the Windows build under wine"
 bash tests/windows/run.sh "$root/build-windows"
 python3 scripts/check_layers.py "$root/build-windows"
+
+step "the 32-bit Windows build under 32-bit wine"
+bash tests/windows/run.sh --32 "$root/build-windows-i686"
 
 step "a bounded fuzzing pass and a replay of the saved corpus"
 bash fuzz/run.sh 30
