@@ -1,10 +1,13 @@
 # Cross build of the kit for 64-bit Windows with Debian's mingw-w64, run and
 # tested under wine:
 #   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+# The 32-bit file (mingw-w64-i686.cmake) names its processor and compilers'
+# prefix, then reads this one.
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(mingw_prefix x86_64-w64-mingw32)
+if(NOT DEFINED mingw_prefix)
+  set(CMAKE_SYSTEM_PROCESSOR x86_64)
+  set(mingw_prefix x86_64-w64-mingw32)
+endif()
 find_program(CMAKE_CXX_COMPILER NAMES ${mingw_prefix}-g++-posix ${mingw_prefix}-g++ REQUIRED)
 find_program(CMAKE_C_COMPILER NAMES ${mingw_prefix}-gcc-posix ${mingw_prefix}-gcc)
 find_program(CMAKE_RC_COMPILER NAMES ${mingw_prefix}-windres)
