@@ -19,19 +19,59 @@ inline EdgeBox box_of(int edge) {
     return EdgeBox{box_low_x[edge], box_high_x[edge], box_low_y[edge], box_high_y[edge]};
 }
 
+// Boxes compared at once by box_hits: it may read this many less one
+// entries past the last box it is asked for, so the tables it reads are
+// padded by as many.
+constexpr int box_lanes = 16;
+static_assert(box_lanes <= box_room + 1, "the box tables have room for a block read past the last edge");
+
+#if defined(__GNUC__) && (defined(__SSE2__) || defined(__ARM_NEON))
+#define PATHCHECK_BOX_VECTORS 1
+// The compares in explicit vectors of eight 16-bit lanes, in the form that
+// g++ and clang++ both take: left to itself, clang++ widens each compare to
+// 32 bits and the loop runs at under half the speed. Vectors of one machine
+// register each, as wider ones cost g++ ten times as much.
+typedef int16_t BoxLanes __attribute__((vector_size(16)));
+typedef int8_t FlagLanes __attribute__((vector_size(16)));
+static_assert(box_lanes == 2 * sizeof(BoxLanes) / sizeof(int16_t), "two vectors of boxes give one of flags");
+#endif
+
 // hit[t] != 0 when box `from + t` of the four tables meets `box`, for t below
-// `count`; the flags after it up to a multiple of eight are 0. A plain loop
-// of compares and stores, which the compiler vectorises.
+// `count`; the flags after it up to a multiple of box_lanes are 0, and the
+// tables are read up to that multiple.
 inline void box_hits(const int16_t* low_x, const int16_t* high_x, const int16_t* low_y, const int16_t* high_y,
                      int from, int count, EdgeBox box, uint8_t* hit) {
     low_x += from;
     high_x += from;
     low_y += from;
     high_y += from;
+#ifdef PATHCHECK_BOX_VECTORS
+    const BoxLanes box_high_x = BoxLanes{} + box.high_x, box_low_x = BoxLanes{} + box.low_x;
+    const BoxLanes box_high_y = BoxLanes{} + box.high_y, box_low_y = BoxLanes{} + box.low_y;
+    // A lane misses when the boxes lie apart on either axis: all its bits
+    // are set then, and none otherwise.
+    const auto misses = [&](int t) {
+        BoxLanes lx, hx, ly, hy;
+        std::memcpy(&lx, low_x + t, sizeof lx);
+        std::memcpy(&hx, high_x + t, sizeof hx);
+        std::memcpy(&ly, low_y + t, sizeof ly);
+        std::memcpy(&hy, high_y + t, sizeof hy);
+        return (lx > box_high_x) | (hx < box_low_x) | (ly > box_high_y) | (hy < box_low_y);
+    };
+    for (int t = 0; t < count; t += box_lanes) {
+        const FlagLanes low = reinterpret_cast<FlagLanes>(misses(t));
+        const FlagLanes high = reinterpret_cast<FlagLanes>(misses(t + box_lanes / 2));
+        const FlagLanes met = ~__builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26,
+                                                       28, 30) &
+                              1;
+        std::memcpy(hit + t, &met, sizeof met);
+    }
+#else
     for (int t = 0; t < count; ++t)
         hit[t] = static_cast<uint8_t>((low_x[t] <= box.high_x) & (high_x[t] >= box.low_x) & (low_y[t] <= box.high_y) &
                                       (high_y[t] >= box.low_y));
-    for (int t = count; t < (count + 7) / 8 * 8; ++t) hit[t] = 0;
+#endif
+    for (int t = count; t < (count + box_lanes - 1) / box_lanes * box_lanes; ++t) hit[t] = 0;
 }
 
 // Boxes compared in one go: that many flags on the stack.
@@ -64,7 +104,7 @@ int first_flag(const uint8_t* hit, int count, Visit visit) {
 // Every box hit up to the answer is put to `accept`.
 template <typename Accept>
 int first_hit_by_edges(EdgeBox box, int first, int last, Accept accept, RowCost& cost) {
-    alignas(8) uint8_t hit[box_chunk + 8];
+    alignas(8) uint8_t hit[box_chunk + box_lanes];
     for (int from = first; from <= last; from += box_chunk) {
         const int count = last - from + 1 < box_chunk ? last - from + 1 : box_chunk;
         box_hits(box_low_x, box_high_x, box_low_y, box_high_y, from, count, box, hit);

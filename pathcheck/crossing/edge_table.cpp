@@ -8,10 +8,10 @@ namespace pathcheck {
 int16_t edge_count;
 int16_t edge_x[max_points + 2];
 int16_t edge_y[max_points + 2];
-int16_t box_low_x[max_points + 1];
-int16_t box_high_x[max_points + 1];
-int16_t box_low_y[max_points + 1];
-int16_t box_high_y[max_points + 1];
+int16_t box_low_x[max_points + 1 + box_room];
+int16_t box_high_x[max_points + 1 + box_room];
+int16_t box_low_y[max_points + 1 + box_room];
+int16_t box_high_y[max_points + 1 + box_room];
 int edge_table_loads;
 
 namespace {

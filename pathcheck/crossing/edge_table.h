@@ -15,10 +15,13 @@ namespace pathcheck {
 extern int16_t edge_count;
 extern int16_t edge_x[max_points + 2];
 extern int16_t edge_y[max_points + 2];
-extern int16_t box_low_x[max_points + 1];
-extern int16_t box_high_x[max_points + 1];
-extern int16_t box_low_y[max_points + 1];
-extern int16_t box_high_y[max_points + 1];
+// The box tables have room after the last edge, since the compares read
+// whole blocks of boxes.
+constexpr int box_room = 16;
+extern int16_t box_low_x[max_points + 1 + box_room];
+extern int16_t box_high_x[max_points + 1 + box_room];
+extern int16_t box_low_y[max_points + 1 + box_room];
+extern int16_t box_high_y[max_points + 1 + box_room];
 
 // Everything the scans and the sweep read is filled by this one call;
 // what is derived from it checks that it was made from this load.

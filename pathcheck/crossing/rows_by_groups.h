@@ -21,6 +21,9 @@ inline bool stretch_meets(int t, EdgeBox box) {
 
 constexpr int stretch_groups = stretch_edges / group_edges;
 static_assert(stretch_groups == 64, "a stretch's groups are the bits of one word");
+// The slots and groups that a row compares are whole blocks of box_hits, so
+// it reads no slot past a stretch.
+static_assert(group_edges % box_lanes == 0 && stretch_groups % box_lanes == 0, "whole blocks of boxes");
 
 // The groups of stretch t that a row from edge `first` compares, start to
 // stop - 1: in path order the groups before `first` are passed, and the
@@ -108,7 +111,7 @@ inline void scan_slots(int from, int end, EdgeBox box, int first, int last, Acce
                        StretchHits& hits, int16_t* listed) {
     for (; from < end && !(in_order && hits.found != 0); from += box_chunk) {
         const int count = end - from < box_chunk ? end - from : box_chunk;
-        alignas(8) uint8_t hit[box_chunk + 8];
+        alignas(8) uint8_t hit[box_chunk + box_lanes];
         box_hits(slot_low_x, slot_high_x, slot_low_y, slot_high_y, from, count, box, hit);
         cost.compares += count;
         first_flag(hit, count, [&](int k) {
