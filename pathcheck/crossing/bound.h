@@ -71,6 +71,12 @@ constexpr int64_t run_cost = 32;
 // Making the groups in path order, per edge (measured: 0.7 ns an edge).
 constexpr int64_t grouping_cost_per_edge = 3;
 
+// The rows of the brute force are scanned edge by edge until they have
+// covered this many times the cost of making the groups in pairs: making
+// them then adds at most a quarter to what the blocked brute force would
+// have cost.
+constexpr int64_t pairs_per_grouping_cost = 4;
+
 // Regrouping a stretch by place, per edge of the stretch (measured: 7 to 9
 // ns an edge).
 constexpr int64_t regrouping_cost_per_edge = 32;

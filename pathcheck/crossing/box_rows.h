@@ -84,17 +84,29 @@ struct RowCost {
     int64_t compares;
 };
 
+// The flags of eight boxes, each 0 or 1, as the bits of a byte: bit k for
+// flag k, gathered by one multiplication.
+inline unsigned flag_bits(const uint8_t* hit) {
+    uint64_t flags;
+    std::memcpy(&flags, hit, 8);
+    return static_cast<unsigned>((flags * 0x0102040810204080ull) >> 56);
+}
+
 // Calls `visit(t)` for every t below `count` whose flag is set, in order,
 // until it returns true; returns that t, or -1. The flags are read eight at
-// a time, so that the common case of no hit costs little.
+// a time, so that the common case of no hit costs little, and the set ones
+// are found by their bits, so that a branch is taken for each hit, not for
+// each flag.
 template <typename Visit>
 int first_flag(const uint8_t* hit, int count, Visit visit) {
     for (int word = 0; word < count; word += 8) {
         uint64_t flags;
         std::memcpy(&flags, hit + word, 8);
         if (flags == 0) continue;
-        for (int t = word; t < word + 8; ++t)
-            if (hit[t] != 0 && visit(t)) return t;
+        for (unsigned bits = flag_bits(hit + word); bits != 0; bits &= bits - 1) {
+            const int t = word + __builtin_ctz(bits);
+            if (visit(t)) return t;
+        }
     }
     return -1;
 }

@@ -20,6 +20,10 @@ constexpr auto first_hit_in_groups = [](EdgeBox box, int first, int last, auto a
     return first_hit_by_groups(box, first, last, accept, cost);
 };
 
+constexpr auto first_hit_in_edges = [](EdgeBox box, int first, int last, auto accept, RowCost& cost) {
+    return first_hit_by_edges(box, first, last, accept, cost);
+};
+
 } // namespace
 
 int box_scan_row(int i, int first_column) {
@@ -40,18 +44,29 @@ EdgePair box_scan() {
     return scan.found;
 }
 
-BoxScan box_scan_start() { return BoxScan{1, 0, false, EdgePair{0, 0}, 0, 0}; }
+BoxScan box_scan_start() { return BoxScan{1, 0, false, EdgePair{0, 0}, 0, 0, false}; }
 
 int64_t box_scan_regrouping_cost() { return regrouping_cost; }
 
 bool box_scan_regroup_due(const BoxScan& scan) {
+    if (scan.finished || !scan.grouped) return false;
+    if (futile_stretch >= 0) return true;
     const int stretches = (edge_count + stretch_edges - 1) / stretch_edges;
-    return !scan.finished && scan.regrouped < stretches && scan.pairs >= pairs_per_regrouping * (scan.regrouped + 1);
+    return scan.regrouped < stretches && scan.pairs >= pairs_per_regrouping * (scan.regrouped + 1);
 }
 
+// A stretch that has cost futile compares goes first; otherwise the next
+// from the last one down, unless it was tried already.
 void box_scan_regroup(BoxScan& scan, RowCost& cost) {
+    if (futile_stretch >= 0) {
+        const int t = futile_stretch;
+        futile_stretch = -1;
+        if (group_stretch_by_place(t, false, true)) cost.compares += regrouping_cost;
+        return;
+    }
     const int stretches = (edge_count + stretch_edges - 1) / stretch_edges;
-    if (group_stretch_by_place(stretches - 1 - scan.regrouped++)) cost.compares += regrouping_cost;
+    const int t = stretches - 1 - scan.regrouped++;
+    if (!regrouping_tried[t] && group_stretch_by_place(t)) cost.compares += regrouping_cost;
 }
 
 bool box_scan_next(BoxScan& scan, RowCost& cost) {
@@ -60,9 +75,16 @@ bool box_scan_next(BoxScan& scan, RowCost& cost) {
         scan.finished = true;
         return true;
     }
-    if (i == 1) cost.compares += grouping_cost_per_edge * edge_count;
+    // The groups are made once the rows scanned edge by edge have covered
+    // enough pairs to pay for them many times over: an answer in the first
+    // rows is found for what the plain scan would cost.
+    if (!scan.grouped && scan.pairs >= pairs_per_grouping_cost * grouping_cost_per_edge * edge_count) {
+        scan.grouped = true;
+        cost.compares += grouping_cost_per_edge * edge_count;
+    }
     const int64_t before = cost.pairs;
-    const int j = scan_row(i, scan.first_column, first_hit_in_groups, cost);
+    const int j = scan.grouped ? scan_row(i, scan.first_column, first_hit_in_groups, cost)
+                               : scan_row(i, scan.first_column, first_hit_in_edges, cost);
     scan.pairs += cost.pairs - before;
     scan.next_row = i + 1;
     if (j != 0) {

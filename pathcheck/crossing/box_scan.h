@@ -28,6 +28,7 @@ struct BoxScan {
     EdgePair found;   // first == 0: no pair
     int64_t pairs;    // the pairs of the rows scanned, as the plain scan counts them
     int regrouped;    // the stretches from the last one down offered to group_stretch_by_place
+    bool grouped;     // the rows are scanned by groups: the first ones edge by edge
 };
 
 BoxScan box_scan_start();

@@ -10,6 +10,9 @@ int16_t group_low_x[group_count], group_high_x[group_count], group_low_y[group_c
 int16_t stretch_low_x[stretch_count], stretch_high_x[stretch_count], stretch_low_y[stretch_count],
     stretch_high_y[stretch_count];
 bool stretch_in_order[stretch_count];
+int64_t futile_compares[stretch_count];
+bool regrouping_tried[stretch_count];
+int futile_stretch = -1;
 
 namespace {
 
@@ -78,10 +81,12 @@ bool worth_regrouping(int t, int n) {
 
 } // namespace
 
-bool group_stretch_by_place(int t, bool even_if_larger) {
+bool group_stretch_by_place(int t, bool even_if_larger, bool even_if_futile) {
     need_edge_groups();
     const int n = edge_count;
-    if (t * stretch_edges >= n || !(even_if_larger || worth_regrouping(t, n))) return false;
+    if (t * stretch_edges >= n || !(even_if_larger || even_if_futile || worth_regrouping(t, n))) return false;
+    regrouping_tried[t] = true;
+    if (futile_stretch == t) futile_stretch = -1;
     const int first = t * stretch_edges + 1, count = stretch_size(t, n), base = stretch_base(t);
     const int low_x = stretch_low_x[t], low_y = stretch_low_y[t];
     uint8_t key[stretch_edges];
@@ -110,6 +115,7 @@ void need_edge_groups() {
     if (grouped_for == edge_table_loads) return;
     grouped_for = edge_table_loads;
     const int n = edge_count;
+    futile_stretch = -1;
     for (int t = 0; t * stretch_edges < n; ++t) {
         const int base = stretch_base(t), count = stretch_size(t, n);
         for (int k = 0; k < count; ++k) set_slot(base + k, base + k + 1);
@@ -118,6 +124,8 @@ void need_edge_groups() {
                      stretch_high_y[t]);
         in_order_size[t] = box_groups(t);
         stretch_in_order[t] = true;
+        futile_compares[t] = 0;
+        regrouping_tried[t] = false;
     }
 }
 

@@ -40,12 +40,31 @@ inline int stretch_of(int edge) { return (edge - 1) / stretch_edges; }
 // them call it first, so that a scan that needs no groups pays nothing.
 void need_edge_groups();
 
+// Slot compares spent on stretch t in path order by rows that met none of
+// its edges there: groups that rows meet and whose edges they miss, as when
+// each group winds round the edges before it. Reset with the groups.
+extern int64_t futile_compares[stretch_count];
+
+// Whether stretch t was offered to group_stretch_by_place since the groups
+// were made.
+extern bool regrouping_tried[stretch_count];
+
+// A stretch whose futile compares have come to this many times the cost of
+// regrouping it is worth trying by place whatever its groups' sizes.
+constexpr int futile_compares_per_regrouping = 2;
+
+// The stretch whose futile compares have come to that, -1 for none: the
+// scan regroups it when the regrouping is paid for.
+extern int futile_stretch;
+
 // Regroups stretch t by place if its groups in path order are large: its
 // edges ordered by the cell of a 16 x 16 grid over its box that holds the
 // centre of their box, within a cell in path order, kept when the groups
 // come out smaller, or always with `even_if_larger`. The same edges are in
 // the stretch either way, so a scan finds the same answer before and after.
-// True when it was tried.
-bool group_stretch_by_place(int t, bool even_if_larger = false);
+// With `even_if_futile`, the groups' sizes alone decide, as the compares
+// spent in vain have shown that path order serves the rows badly. True when
+// it was tried.
+bool group_stretch_by_place(int t, bool even_if_larger = false, bool even_if_futile = false);
 
 } // namespace pathcheck

@@ -47,13 +47,8 @@ inline uint64_t met_groups(int t, GroupRange range, EdgeBox box) {
     alignas(8) uint8_t group_hit[stretch_groups];
     box_hits(group_low_x, group_high_x, group_low_y, group_high_y, t * stretch_groups, stretch_groups, box,
              group_hit);
-    // Eight flags of 0 or 1 are gathered into a byte by one multiplication.
     uint64_t met = 0;
-    for (int w = 0; w < stretch_groups / 8; ++w) {
-        uint64_t flags;
-        std::memcpy(&flags, group_hit + 8 * w, 8);
-        met |= ((flags * 0x0102040810204080ull) >> 56) << (8 * w);
-    }
+    for (int w = 0; w < stretch_groups / 8; ++w) met |= uint64_t{flag_bits(group_hit + 8 * w)} << (8 * w);
     // Stretch t holds an edge of first..last, so 0 <= start < 64 and
     // 0 < stop <= 64: neither shift is by 64.
     return met & (~0ull << range.start) & (~0ull >> (stretch_groups - range.stop));
@@ -75,6 +70,14 @@ inline GroupRun take_lowest_run(uint64_t& rest) {
     const int end = g + (ones == 0 ? stretch_groups - g : __builtin_ctzll(ones));
     rest = end >= stretch_groups ? 0 : rest & (~0ull << end);
     return GroupRun{g, end};
+}
+
+// Counts the slot compares of a row that met none of stretch t's edges, and
+// marks the stretch for regrouping once they have come to enough.
+inline void note_futile_compares(int t, int slots) {
+    constexpr int64_t enough = futile_compares_per_regrouping * regrouping_cost_per_edge * stretch_edges;
+    futile_compares[t] += slots;
+    if (futile_compares[t] >= enough && !regrouping_tried[t] && futile_stretch < 0) futile_stretch = t;
 }
 
 // Where the scan of one stretch stands. In path order the hits come in
@@ -139,13 +142,16 @@ inline int first_hit_in_stretch(int t, EdgeBox box, int first, int last, Accept&
     cost.compares += stretch_cost + range.stop - range.start;
     StretchHits hits{0, 0, 0};
     const int base = t * stretch_edges;
+    int slots = 0;
     for (uint64_t rest = with_single_gaps_joined(met_groups(t, range, box));
          rest != 0 && !(in_order && hits.found != 0);) {
         const GroupRun run = take_lowest_run(rest);
         cost.compares += run_cost;
         scan_slots<in_order>(base + run.g * group_edges, base + run.end * group_edges, box, first, last, accept, cost,
                              hits, listed);
+        slots += (run.end - run.g) * group_edges;
     }
+    if (in_order && hits.counted == 0) note_futile_compares(t, slots);
     cost.pairs += exact_test_cost * hits_up_to_found(hits, listed);
     return hits.found;
 }
