@@ -315,10 +315,10 @@ int main(int argc, char** argv) {
                 worst_at[2], static_cast<long long>(grouping_cost_per_edge), verdict(any.grouping));
     std::printf("regrouping a stretch: at most %.1f compares an edge (%s), counted as %lld: %s\n", worst.regrouping,
                 worst_at[3], static_cast<long long>(regrouping_cost_per_edge), verdict(any.regrouping));
-    std::printf("the guard's time against its count (rows %lld, stretches %lld, runs %lld, box compares 1, exact "
-                "tests %lld, groups and regroupings as above): at most %.2f times it (%s), at most 1: %s\n",
+    std::printf("the guard's time against its count (rows %lld, stretches %lld, runs %lld, box compares 1, box "
+                "hits %lld, groups and regroupings as above): at most %.2f times it (%s), at most 1: %s\n",
                 static_cast<long long>(row_cost), static_cast<long long>(stretch_cost),
-                static_cast<long long>(run_cost), static_cast<long long>(exact_test_cost), worst.guard, worst_at[4],
+                static_cast<long long>(run_cost), static_cast<long long>(hit_cost), worst.guard, worst_at[4],
                 verdict(any.guard));
     const double ratio = static_cast<double>(pairs_weight) / time_weight;
     const double scale = std::max({1.0, worst.step / search_step_cost, worst.guard});

@@ -40,7 +40,7 @@ constexpr int64_t time_weight = 2;
 // a pair test) in compares: a step took up to 8.9 ns and a compare of the
 // blocked brute force 0.23 ns where it meets few boxes, so 44 keeps a tenth
 // in hand.
-constexpr int64_t search_step_cost = 44;
+constexpr int64_t search_step_cost = 80;
 
 // A scan of one column by groups (the search's lowest partner of an edge) is
 // paid as one step for this many edges of the column: a box compare costs
@@ -53,9 +53,18 @@ constexpr int column_edges_per_step = 8;
 constexpr int64_t prepare_steps_per_edge = 4;
 constexpr int64_t prepare_fixed_steps = 100;
 
-// An exact test after a box hit, in compares: it takes more than 16, and
-// counted so a pair tested costs about the same time on every path.
-constexpr int64_t exact_test_cost = 16;
+// An exact test after a box hit, in compares, as the blocked brute force
+// counts it: it takes more than 16 wherever it was timed.
+constexpr int64_t exact_test_cost = 24;
+
+// A box hit as the guard pays for it, in compares: the exact test, and what
+// finding the hit among the flags costs when hits come in no pattern (a
+// mispredicted branch or two). Measured: up to about 60 in a scan over
+// long edges that point every way.
+constexpr int64_t hit_cost = 36;
+
+// Listing the hits of a chunk of box_chunk boxes that has any, in compares.
+constexpr int64_t listing_cost = 256;
 
 // Besides its box compares, the scan by groups costs about 100 for a row
 // (the stretch boxes and the call), 30 to 130 for each stretch whose groups
@@ -64,12 +73,16 @@ constexpr int64_t exact_test_cost = 16;
 // meet every k-th group for k from 1 to 64. Counted with a margin, so that
 // the guard's time stays within what it counts also where a row meets many
 // groups' boxes and few edges' boxes.
-constexpr int64_t row_cost = 128;
-constexpr int64_t stretch_cost = 128;
-constexpr int64_t run_cost = 32;
+constexpr int64_t row_cost = 256;
+// ... and a row scanned edge by edge, 32 for each chunk of box_chunk boxes
+// (a call of box_hits and the reading of its flags): it costs what the
+// blocked brute force's row costs, and this is the margin over it.
+constexpr int64_t chunk_cost = 48;
+constexpr int64_t stretch_cost = 256;
+constexpr int64_t run_cost = 64;
 
 // Making the groups in path order, per edge (measured: 0.7 ns an edge).
-constexpr int64_t grouping_cost_per_edge = 3;
+constexpr int64_t grouping_cost_per_edge = 10;
 
 // The rows of the brute force are scanned edge by edge until they have
 // covered this many times the cost of making the groups in pairs: making
@@ -79,7 +92,7 @@ constexpr int64_t pairs_per_grouping_cost = 4;
 
 // Regrouping a stretch by place, per edge of the stretch (measured: 7 to 9
 // ns an edge).
-constexpr int64_t regrouping_cost_per_edge = 32;
+constexpr int64_t regrouping_cost_per_edge = 56;
 
 // The regrouping trigger: the guard regroups one stretch more each time its
 // rows have covered this many times a regrouping's cost in pairs, so that an

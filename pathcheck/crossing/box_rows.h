@@ -92,22 +92,54 @@ inline unsigned flag_bits(const uint8_t* hit) {
     return static_cast<unsigned>((flags * 0x0102040810204080ull) >> 56);
 }
 
-// Calls `visit(t)` for every t below `count` whose flag is set, in order,
-// until it returns true; returns that t, or -1. The flags are read eight at
-// a time, so that the common case of no hit costs little, and the set ones
-// are found by their bits, so that a branch is taken for each hit, not for
-// each flag.
+// For each byte value, the positions of its set bits in rising order, then
+// zeros, and their number.
+struct BitPositions {
+    uint8_t at[256][8];
+    uint8_t count[256];
+};
+
+constexpr BitPositions make_bit_positions() {
+    BitPositions positions{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int k = 0; k < 8; ++k)
+            if (bits >> k & 1) positions.at[bits][positions.count[bits]++] = static_cast<uint8_t>(k);
+    return positions;
+}
+
+inline constexpr BitPositions bit_positions = make_bit_positions();
+
+// Calls `visit(t)` for every t below `count` (at most box_chunk) whose flag
+// is set, in order, until it returns true; returns that t, or -1. A chunk
+// without a hit costs one pass over its flags, eight at a time. Otherwise the
+// hits are listed first without a branch for each word or flag: a branch
+// that follows the hits mispredicts where they come in no pattern, and costs
+// more than the exact test.
 template <typename Visit>
 int first_flag(const uint8_t* hit, int count, Visit visit) {
-    for (int word = 0; word < count; word += 8) {
+    static_assert(box_chunk <= 256, "a hit's place in the chunk is one byte");
+    const int words = (count + 7) / 8;
+    uint64_t any = 0;
+    for (int word = 0; word < words; ++word) {
         uint64_t flags;
-        std::memcpy(&flags, hit + word, 8);
-        if (flags == 0) continue;
-        for (unsigned bits = flag_bits(hit + word); bits != 0; bits &= bits - 1) {
-            const int t = word + __builtin_ctz(bits);
-            if (visit(t)) return t;
-        }
+        std::memcpy(&flags, hit + 8 * word, 8);
+        any |= flags;
     }
+    if (any == 0) return -1;
+    uint8_t listed[box_chunk + 8];
+    int listed_count = 0;
+    for (int word = 0; word < words; ++word) {
+        const unsigned bits = flag_bits(hit + 8 * word);
+        uint64_t at;
+        std::memcpy(&at, bit_positions.at[bits], 8);
+        // Adds the word's first place to each of the eight bytes: none
+        // carries, as every place is below 256.
+        at += static_cast<uint64_t>(8 * word) * 0x0101010101010101ull;
+        std::memcpy(listed + listed_count, &at, 8);
+        listed_count += bit_positions.count[bits];
+    }
+    for (int k = 0; k < listed_count; ++k)
+        if (visit(listed[k])) return listed[k];
     return -1;
 }
 
@@ -120,12 +152,15 @@ int first_hit_by_edges(EdgeBox box, int first, int last, Accept accept, RowCost&
     for (int from = first; from <= last; from += box_chunk) {
         const int count = last - from + 1 < box_chunk ? last - from + 1 : box_chunk;
         box_hits(box_low_x, box_high_x, box_low_y, box_high_y, from, count, box, hit);
-        cost.compares += count;
+        cost.compares += count + chunk_cost;
+        bool listed = false;
         const int t = first_flag(hit, count, [&](int t) {
+            listed = true;
             cost.pairs += exact_test_cost;
-            cost.compares += exact_test_cost;
+            cost.compares += hit_cost;
             return accept(from + t);
         });
+        if (listed) cost.compares += listing_cost;
         if (t >= 0) return from + t;
     }
     return 0;

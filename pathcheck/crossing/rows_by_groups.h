@@ -96,13 +96,13 @@ inline bool take_hit(int j, int first, int last, Accept& accept, RowCost& cost, 
     if (j < first || j > last) return false;
     if (in_order) {
         ++hits.counted;
-        cost.compares += exact_test_cost;
+        cost.compares += hit_cost;
         if (accept(j)) hits.found = j;
         return hits.found != 0;
     }
     listed[hits.hit_count++] = static_cast<int16_t>(j);
     if (hits.found != 0 && j > hits.found) return false;
-    cost.compares += exact_test_cost;
+    cost.compares += hit_cost;
     if (accept(j)) hits.found = j;
     return false;
 }
@@ -117,9 +117,12 @@ inline void scan_slots(int from, int end, EdgeBox box, int first, int last, Acce
         alignas(8) uint8_t hit[box_chunk + box_lanes];
         box_hits(slot_low_x, slot_high_x, slot_low_y, slot_high_y, from, count, box, hit);
         cost.compares += count;
+        bool any = false;
         first_flag(hit, count, [&](int k) {
+            any = true;
             return take_hit<in_order>(slot_edge[from + k], first, last, accept, cost, hits, listed);
         });
+        if (any) cost.compares += listing_cost;
     }
 }
 
