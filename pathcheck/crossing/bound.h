@@ -66,6 +66,12 @@ constexpr int64_t hit_cost = 36;
 // Listing the hits of a chunk of box_chunk boxes that has any, in compares.
 constexpr int64_t listing_cost = 256;
 
+// A chunk of the guard's with at least this many box hits has the edges that
+// lie strictly on one side of the row's line rejected before the exact test,
+// at this cost an edge.
+constexpr int one_sided_hits = 16;
+constexpr int64_t one_sided_cost_per_edge = 12;
+
 // Besides its box compares, the scan by groups costs about 100 for a row
 // (the stretch boxes and the call), 30 to 130 for each stretch whose groups
 // it compares, and 20 to 26 for each run of groups whose slots it compares

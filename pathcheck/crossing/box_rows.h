@@ -7,16 +7,18 @@
 
 #include "bound.h"
 #include "edge_table.h"
+#include "line_sides.h"
 
 namespace pathcheck {
 
 // The box of one edge, for the compares.
 struct EdgeBox {
     int16_t low_x, high_x, low_y, high_y;
+    int16_t edge; // whose box it is
 };
 
 inline EdgeBox box_of(int edge) {
-    return EdgeBox{box_low_x[edge], box_high_x[edge], box_low_y[edge], box_high_y[edge]};
+    return EdgeBox{box_low_x[edge], box_high_x[edge], box_low_y[edge], box_high_y[edge], static_cast<int16_t>(edge)};
 }
 
 // Boxes compared at once by box_hits: it may read this many less one
@@ -143,24 +145,69 @@ int first_flag(const uint8_t* hit, int count, Visit visit) {
     return -1;
 }
 
+// The set flags among hit[from] to hit[to - 1].
+inline int flags_set(const uint8_t* hit, int from, int to) {
+    int set = 0;
+    for (int k = from; k < to; ++k) set += hit[k];
+    return set;
+}
+
+// The set flags among the first `count`, which are read eight at a time
+// (the flags after them up to a multiple of eight are 0): 0 for a chunk
+// without a hit, the common case, found with no more than a test a word.
+inline int chunk_flags_set(const uint8_t* hit, int count) {
+    uint64_t any = 0;
+    for (int word = 0; word < count; word += 8) {
+        uint64_t flags;
+        std::memcpy(&flags, hit + word, 8);
+        any |= flags;
+    }
+    return any == 0 ? 0 : flags_set(hit, 0, count);
+}
+
+// Where a chunk's box hits, `set` of them, are many, clears the flags of the edges first +
+// t that lie strictly on one side of the row's line, keeping the flags as
+// they were in `met`; returns the flags to count as the plain scan's hits,
+// `met` or `hit` itself. The edges of the chunk follow each other on the
+// path.
+inline const uint8_t* reject_one_sided(const EdgeBox& box, int first, int count, int set, uint8_t* hit, uint8_t* met,
+                                       RowCost& cost) {
+    if (set < one_sided_hits) return hit;
+    std::memcpy(met, hit, static_cast<size_t>(count));
+    clear_one_sided(box.edge, first, count, hit);
+    cost.compares += one_sided_cost_per_edge * count;
+    return met;
+}
+
 // The lowest edge of first..last whose box meets `box` and that `accept`
 // takes, or 0, comparing the box of every edge in order: the plain scan.
-// Every box hit up to the answer is put to `accept`.
-template <typename Accept>
+// Every box hit up to the answer is put to `accept`, or with
+// `one_sided_rejects` only those that reject_one_sided leaves, and the
+// others are counted as the plain scan's.
+template <bool one_sided_rejects = false, typename Accept>
 int first_hit_by_edges(EdgeBox box, int first, int last, Accept accept, RowCost& cost) {
     alignas(8) uint8_t hit[box_chunk + box_lanes];
+    alignas(8) uint8_t met[box_chunk];
     for (int from = first; from <= last; from += box_chunk) {
         const int count = last - from + 1 < box_chunk ? last - from + 1 : box_chunk;
         box_hits(box_low_x, box_high_x, box_low_y, box_high_y, from, count, box, hit);
         cost.compares += count + chunk_cost;
+        const uint8_t* counted = hit;
+        int set = 0;
+        if (one_sided_rejects) {
+            set = chunk_flags_set(hit, count);
+            if (set == 0) continue;
+            counted = reject_one_sided(box, from, count, set, hit, met, cost);
+        }
         bool listed = false;
         const int t = first_flag(hit, count, [&](int t) {
             listed = true;
-            cost.pairs += exact_test_cost;
+            if (!one_sided_rejects) cost.pairs += exact_test_cost;
             cost.compares += hit_cost;
             return accept(from + t);
         });
         if (listed) cost.compares += listing_cost;
+        if (one_sided_rejects) cost.pairs += exact_test_cost * (t >= 0 ? flags_set(counted, 0, t + 1) : set);
         if (t >= 0) return from + t;
     }
     return 0;

@@ -21,7 +21,7 @@ constexpr auto first_hit_in_groups = [](EdgeBox box, int first, int last, auto a
 };
 
 constexpr auto first_hit_in_edges = [](EdgeBox box, int first, int last, auto accept, RowCost& cost) {
-    return first_hit_by_edges(box, first, last, accept, cost);
+    return first_hit_by_edges<true>(box, first, last, accept, cost);
 };
 
 } // namespace

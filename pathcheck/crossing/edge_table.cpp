@@ -6,8 +6,8 @@
 namespace pathcheck {
 
 int16_t edge_count;
-int16_t edge_x[max_points + 2];
-int16_t edge_y[max_points + 2];
+int16_t edge_x[max_points + 2 + point_room];
+int16_t edge_y[max_points + 2 + point_room];
 int16_t box_low_x[max_points + 1 + box_room];
 int16_t box_high_x[max_points + 1 + box_room];
 int16_t box_low_y[max_points + 1 + box_room];

@@ -13,8 +13,11 @@ namespace pathcheck {
 // (edge_x[k + 1], edge_y[k + 1]); entry N + 1 repeats entry 1 for the
 // closing edge.
 extern int16_t edge_count;
-extern int16_t edge_x[max_points + 2];
-extern int16_t edge_y[max_points + 2];
+// The point tables have room after the last point, since the side tests
+// read whole blocks of points, up to a group of slots past the last edge.
+constexpr int point_room = 48;
+extern int16_t edge_x[max_points + 2 + point_room];
+extern int16_t edge_y[max_points + 2 + point_room];
 // The box tables have room after the last edge, since the compares read
 // whole blocks of boxes.
 constexpr int box_room = 16;

@@ -85,7 +85,7 @@ inline void note_futile_compares(int t, int slots) {
 // no order, and are kept in a list to be counted at the end.
 struct StretchHits {
     int found;     // the lowest edge taken, 0 for none
-    int counted;   // in order: the hits put to `accept`
+    int counted;   // in order: the box hits that the plain scan puts to `accept`
     int hit_count; // by place: the hits in the list
 };
 
@@ -95,7 +95,6 @@ template <bool in_order, typename Accept>
 inline bool take_hit(int j, int first, int last, Accept& accept, RowCost& cost, StretchHits& hits, int16_t* listed) {
     if (j < first || j > last) return false;
     if (in_order) {
-        ++hits.counted;
         cost.compares += hit_cost;
         if (accept(j)) hits.found = j;
         return hits.found != 0;
@@ -117,12 +116,32 @@ inline void scan_slots(int from, int end, EdgeBox box, int first, int last, Acce
         alignas(8) uint8_t hit[box_chunk + box_lanes];
         box_hits(slot_low_x, slot_high_x, slot_low_y, slot_high_y, from, count, box, hit);
         cost.compares += count;
+        // In path order slot s holds edge s + 1, so the chunk's edges follow
+        // each other from from + 1 on.
+        alignas(8) uint8_t met[box_chunk];
+        const uint8_t* counted = hit;
+        int set = 0;
+        if (in_order) {
+            set = chunk_flags_set(hit, count);
+            if (set == 0) continue;
+            counted = reject_one_sided(box, from + 1, count, set, hit, met, cost);
+        }
         bool any = false;
-        first_flag(hit, count, [&](int k) {
+        const int k = first_flag(hit, count, [&](int k) {
             any = true;
             return take_hit<in_order>(slot_edge[from + k], first, last, accept, cost, hits, listed);
         });
         if (any) cost.compares += listing_cost;
+        if (in_order) {
+            // The hits of edges first..last up to the one taken, as they
+            // were before the one-sided ones were rejected.
+            const int low = first - 1 - from > 0 ? first - 1 - from : 0;
+            const int to = k >= 0 ? k + 1 : (last - from < count ? last - from : count);
+            if (low == 0 && to == count)
+                hits.counted += set;
+            else if (to > low)
+                hits.counted += flags_set(counted, low, to);
+        }
     }
 }
 
@@ -165,7 +184,7 @@ inline int first_hit_in_stretch(int t, EdgeBox box, int first, int last, Accept&
 template <typename Accept>
 inline int first_hit_in_own_stretch(int t, EdgeBox box, int first, int last, Accept& accept, RowCost& cost) {
     const int end = (t + 1) * stretch_edges < last ? (t + 1) * stretch_edges : last;
-    return first_hit_by_edges(box, first, end, accept, cost);
+    return first_hit_by_edges<true>(box, first, end, accept, cost);
 }
 
 // The same edge as first_hit_by_edges by the groups of edge_groups.h: a
