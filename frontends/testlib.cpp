@@ -21,7 +21,9 @@
 // An input validator:
 //   NAME [--testset NAME] [--group NAME] [--testOverviewLogFileName FILE] < input_file
 // Exit 0 for a valid file, with nothing written but the overview file
-// asked for (test_overview.h); otherwise exit 3 and on
+// asked for (validators/test_overview.h, the writer that the kit's own
+// validators share; a file that cannot be written is exit 3, "Viga faili
+// FILE kirjutamisel" and the validator's lines); otherwise exit 3 and on
 // standard error "FAIL " and the validator's lines, as UTF-8 with LF, also
 // for a fault (standard input that cannot be read). Arguments are passed
 // over. Line ends are the system's own, as testlib's strict reading takes
@@ -50,6 +52,13 @@ int file_count;
 bool arguments_taken;
 
 Text file_arg(int index) { return system_arg(file_args[index]); }
+
+// A validator's argument that names the overview file, or 0 when none does.
+int overview_argument() {
+    for (int i = 1; i < system_arg_count(); ++i)
+        if (same_text(system_arg(i), text_from(overview_option))) return i + 1;
+    return 0;
+}
 
 bool is_option_with_value(const Text& word) {
     return same_text(word, text_from("--testset")) || same_text(word, text_from("--group"));

@@ -87,6 +87,13 @@ uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind
     return 2;
 }
 
+// The table's files are for reading: none is created (the validators'
+// overview file, which no fuzzed run asks for, would be).
+uint16_t platform_create_write(const Text&, PlatformHandle* handle) {
+    *handle = no_handle;
+    return 5;
+}
+
 void platform_close(PlatformHandle handle) {
     if (MemoryFile* file = file_of(handle)) file->open = false;
     if (handle == spill_handle) spill_open = false;

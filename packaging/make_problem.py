@@ -19,7 +19,8 @@ of rendered statements; --submissions a folder of accepted/ and
 wrong_answer/ sources, added to the ICPC packages beside the solver.
 
 In order, it
-  1. runs the strict validator on every input;
+  1. runs the strict validator on every input, which writes each test's
+     overview (--testOverviewLogFileName, testlib's format);
   2. writes each missing model answer with the reference solver;
   3. judges every model answer: the validator judges its first line
      exactly and a whole answer by the checker's judging (for the closed
@@ -125,12 +126,21 @@ def collect_tests(args, work):
     return sorted(names)
 
 
+def overview_file(work, name):
+    return os.path.join(work, name + ".overview")
+
+
 def validate(args, task, work, names):
+    """Runs the validator on every input; for each valid one it writes the
+    test's overview (testlib's option and format) into `work`."""
     validator = program(args.programs, TASKS[task][0])
     for name in names:
-        done = run([validator, os.path.join(work, name + ".in")])
+        done = run([validator, "--testOverviewLogFileName", overview_file(work, name),
+                    os.path.join(work, name + ".in")])
         if done.returncode != 0:
             raise Fault(f"{name}.in: {shown(done.stdout)}")
+        if not os.path.isfile(overview_file(work, name)):
+            raise Fault(f"{name}.in: the validator {TASKS[task][0]} wrote no overview")
 
 
 def complete_answers(args, task, work, names):
@@ -161,23 +171,15 @@ def judge_answers(args, task, work, names):
             raise Fault(f"{name}.ans: {shown(done.stdout)}")
 
 
-def overview(args, task, work, names):
+def overview(task, work, names):
     """The validator's overview of each test, summed: for each quantity, in
     the order first read, the tests that reach the low and the high end of
     its range; and how many tests have no answer."""
-    validator = program(os.path.join(args.programs, "testlib"), TASKS[task][0])
     reach = {}
     impossible = 0
     for name in names:
-        # The testlib form takes the system's own line ends, LF here.
-        plain = os.path.join(work, name + ".lf")
-        with open(os.path.join(work, name + ".in"), "rb") as f, open(plain, "wb") as out:
-            out.write(with_lf(f.read()))
-        log = os.path.join(work, name + ".overview")
-        done = run([validator, "--testOverviewLogFileName", log], plain)
-        if done.returncode != 0:
-            raise Fault(f"{name}.in: the testlib form refuses it: {done.stderr.decode('utf-8', 'replace').strip()}")
-        with open(log, encoding="utf-8") as f:
+        # Lines "NAME": [min-value-hit] [max-value-hit], UTF-8 with LF.
+        with open(overview_file(work, name), encoding="utf-8") as f:
             for line in f:
                 quantity, _, words = line.rstrip("\n").rpartition(":")
                 hits = reach.setdefault(quantity.strip('"'), ([], []))
@@ -376,7 +378,7 @@ def main():
             validate(args, task, work, names)
             written = complete_answers(args, task, work, names)
             judge_answers(args, task, work, names)
-            reach, impossible = overview(args, task, work, names)
+            reach, impossible = overview(task, work, names)
 
             forms = os.path.join(temporary, "forms")
             made = []

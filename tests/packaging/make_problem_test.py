@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The jury's command, make_problem.py, on small folders of tests: it writes
 every form when every file keeps the rules, fills the missing model answers
-with the solver, and reports the ends of each range that the tests reach, from the validator's
-overview of each test; on any fault it writes
+with the solver, and reports the ends of each range that the tests reach, from the kit validator's
+overview of each test (--testOverviewLogFileName; the testlib forms are not
+among the programs it is given); on any fault it writes
 nothing, names the file and the rule, and exits with 1.
 
   make_problem_test.py --build-dir BUILD
@@ -38,8 +39,8 @@ FAULTS = [
 ]
 
 
-def run_command(build, task, tests, generate, samples, out):
-    command = [sys.executable, COMMAND, task, "--tests", tests, "--programs", os.path.join(build, "bin"),
+def run_command(build, task, tests, generate, samples, out, programs=None):
+    command = [sys.executable, COMMAND, task, "--tests", tests, "--programs", programs or os.path.join(build, "bin"),
                "--sources", os.path.join(build, "upload"), "--uuid", "0f0e0d0c-0b0a-4908-8706-050403020100",
                "--out", out, "--samples", samples]
     if generate:
@@ -59,6 +60,18 @@ def make_folder(root, files, generate):
         with open(lines, "w") as f:
             f.write(generate)
     return tests, lines
+
+
+def programs_without_testlib(build, root):
+    """A folder of the build's programs, the testlib forms left out: the
+    report must come from the kit's validators."""
+    folder = os.path.join(root, "programs")
+    os.mkdir(folder)
+    bin_dir = os.path.join(build, "bin")
+    for entry in os.listdir(bin_dir):
+        if entry != "testlib":
+            os.symlink(os.path.join(bin_dir, entry), os.path.join(folder, entry))
+    return folder
 
 
 def main():
@@ -82,7 +95,7 @@ def main():
         tests, lines = make_folder(root, {"given.in": b"2 2\n3 2\n2 1\n", "given.ans": b"4\n1 1\n1 2\n2 1\n2 2\n",
                                           "open.in": b"2 2\n2 2\n2 2\n"}, "big: cellgen largest 1\n")
         out = os.path.join(root, "out")
-        done = run_command(build, "cellcheck", tests, lines, "given", out)
+        done = run_command(build, "cellcheck", tests, lines, "given", out, programs_without_testlib(build, root))
         report = done.stdout.decode("utf-8", "replace")
         if done.returncode != 0:
             faults.append(f"a valid folder: exit {done.returncode}: {done.stderr!r}")

@@ -8,6 +8,7 @@
 #include "order_exists.h"
 #include "grids.h"
 #include "steps.h"
+#include "test_overview.h"
 
 namespace cellvalid {
 
@@ -22,6 +23,7 @@ void judge_moves() {
 } // namespace
 
 void run() {
+    take_overview_option(usage_roles);
     if (!model_answer::given()) require_arg_count(model_answer::input_argument, usage_roles);
     cellcheck::read_input_grid();
     require_jury_ok();
@@ -30,7 +32,7 @@ void run() {
         model_answer::check_first_line(cellcheck::solvable, order_exists(), order_exists_text, no_order_text);
         model_answer::judge_whole(cellcheck::answer_argument, judge_moves);
     }
-    accept_answer();
+    accept_valid_test();
 }
 
 } // namespace cellvalid

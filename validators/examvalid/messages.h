@@ -3,10 +3,12 @@
 // escape.
 #pragma once
 #include "judging.h"
+#include "test_overview.h"
 
 namespace examvalid {
 
-inline constexpr auto usage_roles = joined(" ", input_role, " [", model_role, "]");
+inline constexpr auto usage_roles =
+    joined(" [", overview_option, " ", overview_role, "] ", input_role, " [", model_role, "]");
 // The name of subject i against that of subject j: "aine nimi on sama mis
 // j. ainel", "... erineb j. aine nimest ainult t\x81hikute poolest".
 inline constexpr char same_name_start[] = "aine nimi on sama mis ";

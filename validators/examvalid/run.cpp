@@ -8,10 +8,12 @@
 #include "plan_exists.h"
 #include "steps.h"
 #include "subjects.h"
+#include "test_overview.h"
 
 namespace examvalid {
 
 void run() {
+    take_overview_option(usage_roles);
     if (!model_answer::given()) require_arg_count(model_answer::input_argument, usage_roles);
     examcheck::read_subjects();
     check_names();
@@ -21,7 +23,7 @@ void run() {
         model_answer::check_first_line(examcheck::solvable, plan_exists(), plan_exists_text, no_plan_text);
         model_answer::judge_whole(examcheck::answer_argument, examcheck::check_output);
     }
-    accept_answer();
+    accept_valid_test();
 }
 
 } // namespace examvalid

@@ -2,10 +2,11 @@
 // u-umlaut, 0xE4 o-tilde. Literals are split after each escape.
 #pragma once
 #include "judging.h"
+#include "test_overview.h"
 
 namespace pathvalid {
 
-inline constexpr auto usage_roles = joined(" ", input_role);
+inline constexpr auto usage_roles = joined(" [", overview_option, " ", overview_role, "] ", input_role);
 // "punkt K on samas kohas kui punkt J": point K is where point J is.
 inline constexpr char same_place_start[] = "punkt ";
 inline constexpr char same_place_middle[] = " on samas kohas kui punkt ";

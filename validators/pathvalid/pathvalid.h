@@ -8,9 +8,11 @@ constexpr int input_argument = 1;
 
 // Judges the input file named by argument 1, with the runtime started and
 // the jury reads validating. Never returns: "Korras" and exit 0 for a valid
-// file, the first fault and exit 1 for an invalid one, the runtime-error
-// report for a file that cannot be opened or read, the usage line and exit
-// 1 for other than one argument.
+// file (after its overview, where --testOverviewLogFileName FILE asked for
+// one: test_overview.h), the first fault and exit 1 for an invalid one, the
+// runtime-error report for a file that cannot be opened or read or an
+// overview that cannot be written, the usage line and exit 1 for other
+// than one file or an option that is not the overview's.
 [[noreturn]] void run();
 
 // Refuses points that no closed path can visit, each at its line, where no
