@@ -5,7 +5,12 @@
 // output to /dev/null, timed from before the fork to after the wait.
 // Prints one line per command: median, mean and minimum in milliseconds, and
 // the ratio of its median to the first command's median.
-// Usage: interleaved_runs RUNS WARMUP COMMAND [ARGS...] [:: COMMAND [ARGS...]]...
+// With --empty DIR, the files in DIR are removed before every run, outside
+// the time: a program that writes its messages there (the ICPC front end's
+// feedback folder) then finds the folder as a grading system hands it over,
+// new for each run, and not with the files of the run before.
+// Usage: interleaved_runs [--empty DIR] RUNS WARMUP COMMAND [ARGS...] [:: COMMAND [ARGS...]]...
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +25,20 @@
 
 namespace {
 
-double run_once(char** command, int devnull) {
+// Removes the files in `folder` (not its subfolders).
+void empty_folder(const char* folder) {
+    DIR* dir = opendir(folder);
+    if (dir == nullptr) {
+        std::perror(folder);
+        std::exit(1);
+    }
+    while (const dirent* entry = readdir(dir))
+        if (entry->d_type != DT_DIR) unlinkat(dirfd(dir), entry->d_name, 0);
+    closedir(dir);
+}
+
+double run_once(char** command, int devnull, const char* emptied) {
+    if (emptied != nullptr) empty_folder(emptied);
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -41,8 +59,16 @@ double run_once(char** command, int devnull) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const char* emptied = nullptr;
+    if (argc > 2 && std::strcmp(argv[1], "--empty") == 0) {
+        emptied = argv[2];
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s RUNS WARMUP COMMAND [ARGS...] [:: COMMAND [ARGS...]]...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--empty DIR] RUNS WARMUP COMMAND [ARGS...] [:: COMMAND [ARGS...]]...\n",
+                     argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -57,7 +83,7 @@ int main(int argc, char** argv) {
     std::vector<std::vector<double>> times(commands.size());
     for (int run = 0; run < warmup + runs; ++run)
         for (size_t c = 0; c < commands.size(); ++c) {
-            const double ms = run_once(commands[c], devnull);
+            const double ms = run_once(commands[c], devnull, emptied);
             if (run >= warmup) times[c].push_back(ms);
         }
     double base = 0;

@@ -50,10 +50,16 @@ bool team_message_asked() {
 
 // Writes the whole output, or its verdict line only, into a file of the
 // feedback folder; 0, or the code of the fault. *name is the file's name.
+// The file is made here, with the verdict, and not before: a run that
+// ends before it (a fault of the checker's) has its report written here
+// too. A file of the same name, left by a run before in a folder used
+// again, is written over and cut, not emptied first: the file holds the
+// same bytes in the end, and the file system is spared freeing its blocks
+// to take new ones.
 uint16_t write_feedback(const char* file, bool verdict_only, Text* name) {
     if (!feedback_file_name(file, name)) return 3;
     PlatformHandle handle = no_handle;
-    uint16_t status = platform_create_write(*name, &handle);
+    uint16_t status = platform_open_overwrite(*name, &handle);
     if (status != 0) return status;
     static Sink sink;
     sink_start(&sink, handle);
@@ -65,8 +71,11 @@ uint16_t write_feedback(const char* file, bool verdict_only, Text* name) {
         put_all_lines(&sink, Charset::text);
     }
     status = sink_finish(&sink);
+    // Also after a failed write, so that the file holds what was written,
+    // as a file emptied at its opening does.
+    const uint16_t cut = platform_cut_file(handle);
     platform_close(handle);
-    return status;
+    return status != 0 ? status : cut;
 }
 
 } // namespace
@@ -79,9 +88,11 @@ void start_front_end() {
     if (system_arg_count() < 3)
         refuse_arguments(joined(" ", input_role, " ", model_role, " tagasisidekaust/ < ", output_role));
     arguments_taken = true;
-    // The checker reads the contestant's output by this name. When it does
-    // not open (standard input closed or no file, no /proc), the system is
-    // at fault, not the contestant: the run must not end as a rejection.
+    // The checker reads the contestant's output by this name, which the
+    // platform serves from descriptor 0 where that reads as the open would
+    // (a file, a pipe, a terminal). When it does not open (standard input
+    // closed, a directory, a socket), the system is at fault, not the
+    // contestant: the run must not end as a rejection.
     run_checker(system_arg(1), system_arg(2), text_from("/dev/stdin"), AnswerFrom::system);
 }
 

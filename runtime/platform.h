@@ -37,6 +37,17 @@ uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind
 // Creates a file for writing only, or empties the existing one: for the
 // message files that a grading system's wrapper leaves behind.
 uint16_t platform_create_write(const Text& name, PlatformHandle* handle);
+// The same for a file that may be there from a run before (a message file
+// in a folder that is used again): an existing file is not emptied but
+// written over from its start, and platform_cut_file after the writes
+// takes off what is left of its old bytes. The file then holds what
+// platform_create_write and the same writes leave in it, and the file
+// system keeps the file's blocks rather than freeing them and taking new
+// ones, which costs it far more than the writes.
+uint16_t platform_open_overwrite(const Text& name, PlatformHandle* handle);
+// Ends a disk file opened so at the position of the next write; a file of
+// any other kind is left as it is. 0, or the code of the failure.
+uint16_t platform_cut_file(PlatformHandle handle);
 void platform_close(PlatformHandle handle);
 HandleKind platform_handle_kind(PlatformHandle handle);
 

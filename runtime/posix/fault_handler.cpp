@@ -15,6 +15,9 @@
 namespace {
 
 FaultEnd fault_end;
+// The handler is in place: a host that removes it again after the program
+// did (run_protected) then costs no system calls.
+bool handler_installed;
 
 constexpr int fault_signals[] = {SIGFPE, SIGSEGV, SIGBUS, SIGILL, SIGTRAP};
 
@@ -214,9 +217,12 @@ void install_fault_handler(FaultEnd end) {
     for (int s : fault_signals) sigaddset(&blocked, s);
     sigprocmask(SIG_UNBLOCK, &blocked, nullptr);
     reset_fpu();
+    handler_installed = true;
 }
 
 void remove_fault_handler() {
+    if (!handler_installed) return;
+    handler_installed = false;
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);

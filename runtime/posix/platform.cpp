@@ -101,6 +101,10 @@ bool held_by_pipe[3];
 dev_t holder_device[3];
 ino_t holder_inode[3];
 
+// What standard input was at start-up, for opening it again by its name.
+bool standard_input_known;
+mode_t standard_input_mode;
+
 bool was_closed_at_start(PlatformHandle handle) {
     return handle >= 0 && handle <= 2 && closed_at_start[handle];
 }
@@ -177,6 +181,46 @@ bool find_on_path(const char* name, char* path) {
     return false;
 }
 
+// The names that lead to standard input's file, as the system resolves them
+// (the contestant's output that the ICPC systems give on standard input).
+bool names_standard_input(const Text& name) {
+    static constexpr const char* names[] = {"/dev/stdin", "/dev/fd/0", "/proc/self/fd/0"};
+    for (const char* known : names)
+        if (same_text(name, text_from(known))) return true;
+    return false;
+}
+
+// Standard input opened again by its name, without the name: a copy of
+// descriptor 0 that reads what an open of the name would read. A regular
+// file is read from its start by a position of its own, as a new open's,
+// and standard input's position is never moved; a pipe is the same pipe; a
+// terminal or device the same device. False where the copy would not read
+// as the open would (a socket, which no name opens; a directory; a
+// descriptor that is not readable; standard input closed at start-up):
+// there the name is opened, with whatever that gives.
+bool standard_input_again(int* fd, HandleKind* kind) {
+    if (!standard_input_known || closed_at_start[STDIN_FILENO]) return false;
+    const bool regular = S_ISREG(standard_input_mode);
+    if (!regular && !S_ISFIFO(standard_input_mode) && !S_ISCHR(standard_input_mode)) return false;
+    const int flags = fcntl(STDIN_FILENO, F_GETFL);
+    if (flags < 0 || (flags & O_ACCMODE) == O_WRONLY) return false;
+#ifdef O_PATH
+    if (flags & O_PATH) return false;
+#endif
+    *fd = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (*fd < 0) return false;
+    // A file's own position lives in a block of the read-ahead; with none
+    // free, the copy would read at standard input's position.
+    if (regular && !read_ahead_attach(*fd, ReadAheadPosition::apart)) {
+        close(*fd);
+        return false;
+    }
+    if (S_ISFIFO(standard_input_mode)) read_ahead_attach(*fd, ReadAheadPosition::none);
+    *kind = regular ? HandleKind::disk_file : S_ISCHR(standard_input_mode) ? HandleKind::character_device
+                                                                           : HandleKind::other;
+    return true;
+}
+
 // Opens the file `name` with `flags`; 0 and the descriptor, or the code of
 // the failure. A zero byte would silently shorten the name to another file's.
 uint16_t open_named(const Text& name, int flags, int* fd) {
@@ -199,13 +243,19 @@ void platform_start(int argc, char** argv) {
     // A closed pipe or an oversized file must show up as a failed write.
     signal(SIGPIPE, SIG_IGN);
     signal(SIGXFSZ, SIG_IGN);
-    // A pipe on standard input is read a block at a time too. A regular
-    // file there is not: its position may be shared with other processes.
-    // The pipe that holds a closed standard input is never read.
+    // Standard input is read a block at a time too: a pipe as any pipe, a
+    // regular file with its position put back before the end, since other
+    // processes may share it. The pipe that holds a closed standard input
+    // is never read.
     struct stat info;
-    if (!closed_at_start[STDIN_FILENO] && fstat(STDIN_FILENO, &info) == 0 &&
-        (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)))
-        read_ahead_attach(STDIN_FILENO, false);
+    if (!closed_at_start[STDIN_FILENO] && fstat(STDIN_FILENO, &info) == 0) {
+        standard_input_known = true;
+        standard_input_mode = info.st_mode;
+        if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))
+            read_ahead_attach(STDIN_FILENO, ReadAheadPosition::none);
+        else if (S_ISREG(info.st_mode))
+            read_ahead_attach(STDIN_FILENO, ReadAheadPosition::shared);
+    }
     output_as_utf8 = !output_is_utf8 && is_utf8_terminal(STDOUT_FILENO);
 }
 
@@ -227,6 +277,10 @@ uint8_t platform_directory_separator() { return '/'; }
 uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind* kind) {
     *handle = no_handle;
     int fd;
+    if (names_standard_input(name) && standard_input_again(&fd, kind)) {
+        *handle = fd;
+        return 0;
+    }
     const uint16_t opened = open_named(name, O_RDONLY, &fd);
     if (opened != 0) return opened;
     struct stat info;
@@ -244,7 +298,7 @@ uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind
         return no_handle_code;
     }
     if (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))
-        read_ahead_attach(fd, S_ISREG(info.st_mode));
+        read_ahead_attach(fd, S_ISREG(info.st_mode) ? ReadAheadPosition::own : ReadAheadPosition::none);
     *handle = fd;
     *kind = kind_of(info);
     return 0;
@@ -256,6 +310,30 @@ uint16_t platform_create_write(const Text& name, PlatformHandle* handle) {
     const uint16_t opened = open_named(name, O_WRONLY | O_CREAT | O_TRUNC, &fd);
     if (opened == 0) *handle = fd;
     return opened;
+}
+
+uint16_t platform_open_overwrite(const Text& name, PlatformHandle* handle) {
+    *handle = no_handle;
+    int fd;
+    const uint16_t opened = open_named(name, O_WRONLY | O_CREAT, &fd);
+    if (opened == 0) *handle = fd;
+    return opened;
+}
+
+uint16_t platform_cut_file(PlatformHandle handle) {
+    const int fd = static_cast<int>(handle);
+    struct stat info;
+    if (fstat(fd, &info) != 0) return code_of(errno);
+    // A device or a pipe has no end to move, and O_TRUNC leaves it as it is.
+    if (!S_ISREG(info.st_mode)) return 0;
+    const off_t at = lseek(fd, 0, SEEK_CUR);
+    if (at < 0) return code_of(errno);
+    if (info.st_size <= at) return 0;
+    int cut;
+    do {
+        cut = ftruncate(fd, at);
+    } while (cut != 0 && errno == EINTR);
+    return cut == 0 ? 0 : code_of(errno);
 }
 
 void platform_close(PlatformHandle handle) {
@@ -400,6 +478,7 @@ uintptr_t platform_code_base() { return reinterpret_cast<uintptr_t>(&__executabl
 int platform_return_addresses(const void*, const void*, const void**, int) { return -1; }
 
 void platform_exit(uint16_t code) {
+    read_ahead_settle();
     // Only 8 bits reach the caller: a larger number must not look like 0 or 1.
     _exit(code > 255 ? 255 : code);
 }

@@ -96,6 +96,25 @@ uint16_t platform_create_write(const Text& name, PlatformHandle* handle) {
     return 0;
 }
 
+uint16_t platform_open_overwrite(const Text& name, PlatformHandle* handle) {
+    char path[max_text_length + 1];
+    *handle = no_handle;
+    if (!path_of(name, path)) return 2;
+    // As platform_create_write, but an existing file keeps its bytes until
+    // they are written over or cut.
+    HANDLE h = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    if (h == INVALID_HANDLE_VALUE) return last_error_code();
+    *handle = reinterpret_cast<PlatformHandle>(h);
+    return 0;
+}
+
+uint16_t platform_cut_file(PlatformHandle handle) {
+    // A console or a pipe has no end to move.
+    if (GetFileType(as_handle(handle)) != FILE_TYPE_DISK) return 0;
+    return SetEndOfFile(as_handle(handle)) ? 0 : last_error_code();
+}
+
 void platform_close(PlatformHandle handle) { CloseHandle(as_handle(handle)); }
 
 HandleKind platform_handle_kind(PlatformHandle handle) {

@@ -234,6 +234,24 @@ def check_program_path_without_proc():
         expect((got.stdout, got.returncode), (wanted, 1), f"usage line without /proc, started {how}")
 
 
+def check_icpc_reads_the_team_output_without_proc():
+    """Without /proc, where /dev/stdin leads nowhere, the ICPC front end
+    still reads the team's output on standard input: descriptor 0 serves
+    for the name."""
+    hide_proc = "mount -t tmpfs none /proc || exit 99; test ! -e /dev/stdin || exit 99;"
+    unshare = mount_namespace(hide_proc)
+    tri = write_file("triangle", TRIANGLE)
+    answer = write_file("answer", b"3 1 2\r\n")
+    feedback = os.path.join(WORK, "feedback")
+    os.makedirs(feedback, exist_ok=True)
+    with open(answer, "rb") as feed:
+        got = subprocess.run(unshare + ["sh", "-c", hide_proc + ' exec "$@"', "sh", prog("icpc/pathcheck"), tri,
+                                        answer, feedback + "/"], stdin=feed, capture_output=True, timeout=30)
+    with open(os.path.join(feedback, "judgemessage.txt"), "rb") as f:
+        message = f.read()
+    expect((got.returncode, message), (42, b"Korras\n"), "icpc/pathcheck without /proc")
+
+
 # --- the look-ahead on a pipe
 
 def feed_fifo(path, data):
@@ -325,6 +343,102 @@ def check_look_ahead_on_a_pipe_under_sandbox_limits():
             for limits in ([(resource.RLIMIT_FSIZE, 0)], [(resource.RLIMIT_NOFILE, fewest)]):
                 got = through(way, [prog("pathcheck"), tri], answer, limits=limits)
                 expect(got, on_disk, f"an answer of {len(answer)} bytes through a {way} under {limits}")
+
+
+# --- standard input on a disk file
+
+def read_calls(args, stdin_path=None, offset=0):
+    """Runs `args` with standard input on the file named (at `offset`) or
+    empty; returns (its read system calls, the exit code, standard output,
+    standard input's position after the run), the calls counted by the
+    kernel (/proc/PID/io) while the ended program waits to be collected."""
+    feed = open(stdin_path, "rb") if stdin_path else subprocess.DEVNULL
+    try:
+        if stdin_path:
+            feed.seek(offset)
+        child = subprocess.Popen(args, stdin=feed, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, cwd=WORK)
+        out = child.stdout.read()
+        os.waitid(os.P_PID, child.pid, os.WEXITED | os.WNOWAIT)
+        try:
+            with open(f"/proc/{child.pid}/io") as f:
+                fields = dict(line.split(": ") for line in f.read().splitlines())
+            calls = int(fields["syscr"])
+        except (OSError, KeyError, ValueError):
+            calls = None
+        code = child.wait()
+        child.stdout.close()
+        position = os.lseek(feed.fileno(), 0, os.SEEK_CUR) if stdin_path else None
+        return calls, code, out, position
+    finally:
+        if stdin_path:
+            feed.close()
+
+
+def path_task(n):
+    """A valid path task of n points, as the validator takes it (LF)."""
+    return b"%d\n" % n + b"".join(b"%d %d\n" % (k - n // 2, k * k * 7 % 20011 - 10000) for k in range(n))
+
+
+def check_front_ends_read_standard_input_in_blocks():
+    """A front end reads the file on its standard input (the contestant's
+    output of the ICPC systems, the input of an input validator) with about
+    as few system calls as the kit's own program reads the file by its
+    name: the runtime's whole block at a time, not 256 bytes a call."""
+    tri = write_file("triangle", TRIANGLE)
+    # 2.5 MB: the answer and lines of blanks, all of which the checker reads.
+    padded = write_file("padded", b"1 2 3\r\n" + (b" " * 70 + b"\r\n") * 35000)
+    task = write_file("task", path_task(1000))
+    feedback = os.path.join(WORK, "feedback")
+    os.makedirs(feedback, exist_ok=True)
+    kit_checker = read_calls([prog("pathcheck"), tri, padded])
+    if kit_checker[0] is None:
+        raise Skip("the kernel does not count a program's reads here (/proc/PID/io)")
+    kit_validator = read_calls([prog("pathvalid"), task])
+    expect(kit_checker[1:3], (0, KORRAS), "pathcheck on the padded answer")
+    expect(kit_validator[1:3], (0, KORRAS), "pathvalid on the task")
+    runs = [
+        ("pathcheck reading standard input", [prog("pathcheck"), tri, ""], padded, kit_checker, 0),
+        ("icpc/pathcheck", [prog("icpc/pathcheck"), tri, padded, feedback + "/"], padded, kit_checker, 42),
+        ("icpc/pathvalid", [prog("icpc/pathvalid")], task, kit_validator, 42),
+        ("testlib/pathvalid", [prog("testlib/pathvalid")], task, kit_validator, 0),
+    ]
+    for title, args, stdin, kit, code in runs:
+        calls, got_code, _, _ = read_calls(args, stdin)
+        expect(got_code, code, f"{title}: the exit code")
+        # The front end's own reads beside the program's: a few at most (the
+        # sanitizers' start-up reads a few more in a front end). Reads of
+        # 256 bytes would make some 9,500 more here, and about 36 more for the
+        # validator's input.
+        if calls > kit[0] + 12:
+            raise AssertionError(f"{title}: {calls} reads, where the kit's own program makes {kit[0]}")
+
+
+def check_standard_input_file_position_after_the_run():
+    """Standard input's file may be shared with the processes after the
+    program (a shell's `{ program; rest; } < file`): its position after
+    the run is where plain reads of 256 bytes leave it, however far ahead
+    the program read; and /dev/stdin, which the ICPC front end opens,
+    reads the file from its start and leaves that position as it was."""
+    tri = write_file("triangle", TRIANGLE)
+    extra = b"Liigsed s\x81mbolid faili l\xe4pus\r\n" + KORRAS
+    # 6 bytes of someone else's, the answer, then 20000 bytes after it.
+    answer = write_file("answer", b"skip!\n1 2 3\r\n" + b"x" * 20000)
+    got = read_calls([prog("pathcheck"), tri, ""], answer, 6)
+    expect(got[1:], (0, extra, 6 + 256), "pathcheck reading standard input from byte 6")
+    feedback = os.path.join(WORK, "feedback")
+    os.makedirs(feedback, exist_ok=True)
+    answer = write_file("answer", b"1 2 3\r\n" + b"x" * 20000)
+    for offset in (0, 100):
+        got = read_calls([prog("icpc/pathcheck"), tri, answer, feedback + "/"], answer, offset)
+        with open(os.path.join(feedback, "judgemessage.txt"), "rb") as f:
+            message = f.read()
+        expect((got[1], got[3], message), (42, offset, b"Liigsed s\xc3\xbcmbolid faili l\xc3\xb5pus\nKorras\n"),
+               f"icpc/pathcheck with standard input at byte {offset}")
+    # A validator stops at the first byte past the task's last line.
+    task = write_file("task", TRIANGLE.replace(b"\r\n", b"\n") + b"x" * 20000)
+    for program, code in (("icpc/pathvalid", 43), ("testlib/pathvalid", 3)):
+        got = read_calls([prog(program)], task)
+        expect((got[1], got[3]), (code, 256), f"{program} on a task with 20000 bytes after it")
 
 
 # --- a file that changes under the reader
