@@ -91,8 +91,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     folder = argv[1];
-    for (int n : {1000, max_points})
-        for (Shape shape : {Shape::circle, Shape::star, Shape::spiky_star}) write_path_task(shape, n);
+    // Every shape at 1000 points, where start-up and reading weigh most.
+    for (Shape shape : every_shape) write_path_task(shape, 1000);
+    for (Shape shape : {Shape::circle, Shape::star, Shape::spiky_star}) write_path_task(shape, max_points);
     // The simple polygons drawn against the sweep and against the brute
     // force's groups of edges.
     for (Shape shape : {Shape::comb, Shape::wedges, Shape::nested, Shape::snake, Shape::spiral, Shape::hooks})

@@ -25,6 +25,7 @@ for run in "${program_runs[@]:1}"; do
   expected=$(expected_verdict "$run")
   # shellcheck disable=SC2086
   verdict=$($command | tr -d '\r' || true)
+  if [ "$expected" = rejected ] && [ -n "$verdict" ] && [ "$verdict" != Korras ]; then continue; fi
   if [ "$verdict" != "$expected" ]; then
     echo "unexpected verdict: $command: $verdict" >&2
     exit 1

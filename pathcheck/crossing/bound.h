@@ -70,7 +70,7 @@ constexpr int64_t listing_cost = 256;
 // lie strictly on one side of the row's line rejected before the exact test,
 // at this cost an edge.
 constexpr int one_sided_hits = 16;
-constexpr int64_t one_sided_cost_per_edge = 12;
+constexpr int64_t one_sided_cost_per_edge = 8;
 
 // Besides its box compares, the scan by groups costs about 100 for a row
 // (the stretch boxes and the call), 30 to 130 for each stretch whose groups

@@ -26,26 +26,48 @@ constexpr int line_chunk = 256;
 
 // Points read at once: the point tables have room for a block read past the
 // last point.
-constexpr int side_lanes = 4;
+constexpr int side_lanes = 8;
 // A slot's edge may be up to a group past the last edge, the flags are
 // cleared 16 at a time, and a block of points reaches up to side_lanes - 1
 // past its last point.
-static_assert(16 + 16 + side_lanes <= point_room, "the point tables have room for a block read past the last point");
+static_assert(
+    16 + 16 + side_lanes <= point_room,
+    "the point tables have room for a block read past the last point");
 
 #if defined(__GNUC__) && (defined(__SSE2__) || defined(__ARM_NEON))
 #define PATHCHECK_SIDE_VECTORS 1
-typedef float SideLanes __attribute__((vector_size(4 * side_lanes)));
-typedef int32_t SideClass __attribute__((vector_size(4 * side_lanes)));
-typedef int16_t PointLanes __attribute__((vector_size(2 * side_lanes)));
+typedef float SideLanes __attribute__((vector_size(16)));
+typedef int32_t WideLanes __attribute__((vector_size(16)));
+typedef uint32_t UnsignedLanes __attribute__((vector_size(16)));
 typedef int16_t HalfLanes __attribute__((vector_size(16)));
 typedef int8_t ByteLanes __attribute__((vector_size(16)));
 
-// Whether edges t to t + 3 keep their flags: all bits set where they do.
-inline SideClass kept_at(const int32_t* side_class, int t) {
-    SideClass start, end;
-    std::memcpy(&start, side_class + t, sizeof start);
-    std::memcpy(&end, side_class + t + 1, sizeof end);
-    return (start & end) == 0;
+// The sides of the points in a block of eight as single floats: the even
+// points in the low halves of the 32-bit lanes, the odd ones in the high
+// halves, widened by shifts, which both compilers turn into vector code.
+inline WideLanes side_classes(const int16_t *x, const int16_t *y,
+                              SideLanes line_x, SideLanes line_y, float bx,
+                              float by) {
+  WideLanes px, py;
+  std::memcpy(&px, x, sizeof px);
+  std::memcpy(&py, y, sizeof py);
+  const SideLanes margin = SideLanes{} + side_margin;
+  const auto classes = [&](WideLanes ax, WideLanes ay) {
+    const SideLanes side =
+        bx * (__builtin_convertvector(ay, SideLanes) - line_y) -
+        by * (__builtin_convertvector(ax, SideLanes) - line_x);
+    return ((side > margin) & 1) | ((side < -margin) & 2);
+  };
+  const auto low_half = [](WideLanes v) {
+    return reinterpret_cast<WideLanes>(reinterpret_cast<UnsignedLanes>(v)
+                                       << 16) >>
+           16;
+  };
+  const WideLanes even = classes(low_half(px), low_half(py));
+  const WideLanes odd = classes(px >> 16, py >> 16);
+  // Back in the points' order as 16-bit lanes.
+  return even | reinterpret_cast<WideLanes>(reinterpret_cast<UnsignedLanes>(odd)
+                                            << 16);
 }
 #endif
 
@@ -53,50 +75,49 @@ inline SideClass kept_at(const int32_t* side_class, int t) {
 // first + t lies strictly on one side of the line through edge i. The flags
 // from `count` up to a multiple of 16 must be 0, and stay so; the point
 // tables are read up to that multiple and side_lanes past it.
-inline void clear_one_sided(int i, int first, int count, uint8_t* hit) {
-    // Bit 0 of a point's class: surely left of the line; bit 1: surely right.
-    int32_t side_class[line_chunk + 16 + side_lanes];
-    const int ax = edge_x[i], ay = edge_y[i];
-    const float bx = static_cast<float>(edge_x[i + 1] - ax), by = static_cast<float>(edge_y[i + 1] - ay);
-    const int16_t* x = edge_x + first;
-    const int16_t* y = edge_y + first;
-    const int blocks = (count + 15) / 16 * 16;
+inline void clear_one_sided(int i, int first, int count, uint8_t *hit) {
+  // Bit 0 of a point's class: surely left of the line; bit 1: surely right.
+  int16_t side_class[line_chunk + 16 + 8];
+  const int ax = edge_x[i], ay = edge_y[i];
+  const float bx = static_cast<float>(edge_x[i + 1] - ax),
+              by = static_cast<float>(edge_y[i + 1] - ay);
+  const int16_t *x = edge_x + first;
+  const int16_t *y = edge_y + first;
+  const int blocks = (count + 15) / 16 * 16;
 #ifdef PATHCHECK_SIDE_VECTORS
-    const SideLanes line_x = SideLanes{} + static_cast<float>(ax), line_y = SideLanes{} + static_cast<float>(ay);
-    const SideLanes margin = SideLanes{} + side_margin;
-    for (int p = 0; p <= blocks; p += side_lanes) {
-        PointLanes px, py;
-        std::memcpy(&px, x + p, sizeof px);
-        std::memcpy(&py, y + p, sizeof py);
-        const SideLanes side = bx * (__builtin_convertvector(py, SideLanes) - line_y) -
-                               by * (__builtin_convertvector(px, SideLanes) - line_x);
-        const SideClass both = ((side > margin) & 1) | ((side < -margin) & 2);
-        std::memcpy(side_class + p, &both, sizeof both);
-    }
-    // The two ends of edge first + t are points t and t + 1. Sixteen flags
-    // at a time, the masks narrowed from 32 bits to 8 by taking the low half
-    // twice.
-    for (int t = 0; t < blocks; t += 16) {
-        const HalfLanes low = __builtin_shufflevector(reinterpret_cast<HalfLanes>(kept_at(side_class, t)),
-                                                      reinterpret_cast<HalfLanes>(kept_at(side_class, t + 4)), 0, 2,
-                                                      4, 6, 8, 10, 12, 14);
-        const HalfLanes high = __builtin_shufflevector(reinterpret_cast<HalfLanes>(kept_at(side_class, t + 8)),
-                                                       reinterpret_cast<HalfLanes>(kept_at(side_class, t + 12)), 0,
-                                                       2, 4, 6, 8, 10, 12, 14);
-        const ByteLanes kept = __builtin_shufflevector(reinterpret_cast<ByteLanes>(low),
-                                                       reinterpret_cast<ByteLanes>(high), 0, 2, 4, 6, 8, 10, 12, 14,
-                                                       16, 18, 20, 22, 24, 26, 28, 30);
-        ByteLanes flags;
-        std::memcpy(&flags, hit + t, sizeof flags);
-        flags &= kept;
-        std::memcpy(hit + t, &flags, sizeof flags);
-    }
+  const SideLanes line_x = SideLanes{} + static_cast<float>(ax),
+                  line_y = SideLanes{} + static_cast<float>(ay);
+  for (int p = 0; p <= blocks; p += 8) {
+    const WideLanes classes =
+        side_classes(x + p, y + p, line_x, line_y, bx, by);
+    std::memcpy(side_class + p, &classes, sizeof classes);
+  }
+  // The two ends of edge first + t are points t and t + 1. Sixteen flags
+  // at a time, the 16-bit masks narrowed to 8 by taking their low bytes.
+  const auto kept_at = [&](int t) {
+    HalfLanes start, end;
+    std::memcpy(&start, side_class + t, sizeof start);
+    std::memcpy(&end, side_class + t + 1, sizeof end);
+    return reinterpret_cast<ByteLanes>((start & end) == 0);
+  };
+  for (int t = 0; t < blocks; t += 16) {
+    const ByteLanes kept =
+        __builtin_shufflevector(kept_at(t), kept_at(t + 8), 0, 2, 4, 6, 8, 10,
+                                12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+    ByteLanes flags;
+    std::memcpy(&flags, hit + t, sizeof flags);
+    flags &= kept;
+    std::memcpy(hit + t, &flags, sizeof flags);
+  }
 #else
-    for (int p = 0; p <= count; ++p) {
-        const float side = bx * static_cast<float>(y[p] - ay) - by * static_cast<float>(x[p] - ax);
-        side_class[p] = (side > side_margin) | (side < -side_margin) << 1;
-    }
-    for (int t = 0; t < count; ++t) hit[t] &= static_cast<uint8_t>((side_class[t] & side_class[t + 1]) == 0);
+  for (int p = 0; p <= count; ++p) {
+    const float side =
+        bx * static_cast<float>(y[p] - ay) - by * static_cast<float>(x[p] - ax);
+    side_class[p] =
+        static_cast<int16_t>((side > side_margin) | (side < -side_margin) << 1);
+  }
+  for (int t = 0; t < count; ++t)
+    hit[t] &= static_cast<uint8_t>((side_class[t] & side_class[t + 1]) == 0);
 #endif
 }
 
