@@ -10,22 +10,25 @@
 //         <= pairs_weight * (the pairs that the blocked brute force counts for
 //                            the rows the guard has run).
 // Whoever ends first, the pass has then cost at most pairs_weight /
-// time_weight = 1.5 times the blocked brute force, and one row more. That
-// holds whatever the search does, as long as
+// time_weight = 1.5 times the blocked brute force, and one row more: the
+// ratio that the counts below guarantee. That holds whatever the search
+// does, as long as
 //  - no step of the search costs more than search_step_cost compares (every
 //    step is bounded: the status tree's height is);
-//  - the guard's time stays within what it counts: its box compares, its exact
-//    tests, the fixed costs of its rows, stretches and runs, making and
-//    regrouping its groups, each counted below with a margin over what it was
-//    measured to take;
+//  - the guard's time stays within what it counts: its box compares, its box
+//    hits, the fixed costs of its rows, stretches, runs and chunks, the lists
+//    of hits and the side tests, making and regrouping its groups, each
+//    counted below with a margin over what it was measured to take;
 //  - an exact test costs at least exact_test_cost compares: the blocked brute
 //    force counts it so, and a dearer test only makes the bound safer.
 // Where a step costs k times search_step_cost compares, the bound grows to
 // about k times 1.5.
 //
-// Measured here (a virtual machine on AMD EPYC, 3.2 GHz, g++ 12, -O3, one
-// core): a compare of the blocked brute force 0.23 to 0.27 ns, a step of the
-// sweep 5.9 to 8.9 ns.
+// Measured (a virtual machine on AMD EPYC, 3.2 GHz, one core, g++ 12 and
+// clang++ 14, -O3), against the cheapest compare of the blocked brute force
+// on any shape of the benchmarks, 0.080 to 0.103 ns: a step of the search up
+// to 71 compares (5.5 to 6.5 ns), an exact test at least 24 (2.2 to 2.4 ns),
+// the guard's time at most 0.95 times what it counts.
 #pragma once
 #include <cstdint>
 
@@ -37,9 +40,8 @@ constexpr int64_t pairs_weight = 3;
 constexpr int64_t time_weight = 2;
 
 // A step of the search (an event, a placement, a height update or rotation,
-// a pair test) in compares: a step took up to 8.9 ns and a compare of the
-// blocked brute force 0.23 ns where it meets few boxes, so 44 keeps a tenth
-// in hand.
+// a pair test) in compares: a step took up to 71 compares, so 80 keeps an
+// eighth in hand.
 constexpr int64_t search_step_cost = 80;
 
 // A scan of one column by groups (the search's lowest partner of an edge) is
@@ -54,40 +56,45 @@ constexpr int64_t prepare_steps_per_edge = 4;
 constexpr int64_t prepare_fixed_steps = 100;
 
 // An exact test after a box hit, in compares, as the blocked brute force
-// counts it: it takes more than 16 wherever it was timed.
+// counts it: it took at least 24.4 wherever it was timed.
 constexpr int64_t exact_test_cost = 24;
 
-// A box hit as the guard pays for it, in compares: the exact test, and what
-// finding the hit among the flags costs when hits come in no pattern (a
-// mispredicted branch or two). Measured: up to about 60 in a scan over
-// long edges that point every way.
+// A box hit as the guard pays for it, in compares: the exact test, and the
+// hit's share of the branches that follow the hits, which mispredict where
+// hits come in no pattern. With the hits listed first (box_rows.h), the
+// guard's time stays within its count on every shape at 36, not at 24.
 constexpr int64_t hit_cost = 36;
 
-// Listing the hits of a chunk of box_chunk boxes that has any, in compares.
+// Listing the hits of a chunk of box_chunk boxes that has any, in compares:
+// a pass over its flags, a compare a box.
 constexpr int64_t listing_cost = 256;
 
 // A chunk of the guard's with at least this many box hits has the edges that
-// lie strictly on one side of the row's line rejected before the exact test,
-// at this cost an edge.
+// lie strictly on one side of the row's line rejected before the exact test
+// (line_sides.h), at this cost an edge: about five compares measured. Long
+// edges that point every way meet many boxes and few edges, and an exact
+// test costs more than 24.
 constexpr int one_sided_hits = 16;
 constexpr int64_t one_sided_cost_per_edge = 8;
 
-// Besides its box compares, the scan by groups costs about 100 for a row
-// (the stretch boxes and the call), 30 to 130 for each stretch whose groups
-// it compares, and 20 to 26 for each run of groups whose slots it compares
-// (a call of box_hits and the reading of its flags), as measured on rows that
-// meet every k-th group for k from 1 to 64. Counted with a margin, so that
-// the guard's time stays within what it counts also where a row meets many
-// groups' boxes and few edges' boxes.
+// Besides its box compares, the scan by groups costs a fixed amount for a
+// row (the stretch boxes and the call), for each stretch whose groups it
+// compares, and for each run of groups whose slots it compares (a call of
+// box_hits and the reading of its flags): 100, 30 to 130 and 20 to 26 when
+// measured on rows that meet every k-th group for k from 1 to 64, against a
+// compare of 0.146 ns; the compare has become cheaper since, and these costs
+// are counted with a margin over that, so that the guard's time stays within
+// what it counts also where a row meets many groups' boxes and few edges'.
 constexpr int64_t row_cost = 256;
-// ... and a row scanned edge by edge, 32 for each chunk of box_chunk boxes
+// ... and a row scanned edge by edge, this for each chunk of box_chunk boxes
 // (a call of box_hits and the reading of its flags): it costs what the
 // blocked brute force's row costs, and this is the margin over it.
 constexpr int64_t chunk_cost = 48;
 constexpr int64_t stretch_cost = 256;
 constexpr int64_t run_cost = 64;
 
-// Making the groups in path order, per edge (measured: 0.7 ns an edge).
+// Making the groups in path order, per edge (measured: up to 7.5 compares
+// an edge).
 constexpr int64_t grouping_cost_per_edge = 10;
 
 // The rows of the brute force are scanned edge by edge until they have
@@ -96,8 +103,8 @@ constexpr int64_t grouping_cost_per_edge = 10;
 // have cost.
 constexpr int64_t pairs_per_grouping_cost = 4;
 
-// Regrouping a stretch by place, per edge of the stretch (measured: 7 to 9
-// ns an edge).
+// Regrouping a stretch by place, per edge of the stretch (measured: up to
+// 45.5 compares an edge).
 constexpr int64_t regrouping_cost_per_edge = 56;
 
 // The regrouping trigger: the guard regroups one stretch more each time its
