@@ -84,29 +84,30 @@ uint16_t platform_open_read(const Text& name, PlatformHandle* handle, HandleKind
     return 0;
 }
 
-uint16_t platform_create_write(const Text& name, PlatformHandle* handle) {
+namespace {
+
+// Opens `name` for writing, made if missing, with `disposition` saying what
+// becomes of an existing file. Readers may look at the file while it is
+// written; nobody else writes.
+uint16_t open_for_writing(const Text& name, DWORD disposition, PlatformHandle* handle) {
     char path[max_text_length + 1];
     *handle = no_handle;
     if (!path_of(name, path)) return 2;
-    // Readers may look at the file while it is written; nobody else writes.
-    HANDLE h = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
+    HANDLE h = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return last_error_code();
     *handle = reinterpret_cast<PlatformHandle>(h);
     return 0;
 }
 
+} // namespace
+
+uint16_t platform_create_write(const Text& name, PlatformHandle* handle) {
+    return open_for_writing(name, CREATE_ALWAYS, handle);
+}
+
+// An existing file keeps its bytes until they are written over or cut.
 uint16_t platform_open_overwrite(const Text& name, PlatformHandle* handle) {
-    char path[max_text_length + 1];
-    *handle = no_handle;
-    if (!path_of(name, path)) return 2;
-    // As platform_create_write, but an existing file keeps its bytes until
-    // they are written over or cut.
-    HANDLE h = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
-    if (h == INVALID_HANDLE_VALUE) return last_error_code();
-    *handle = reinterpret_cast<PlatformHandle>(h);
-    return 0;
+    return open_for_writing(name, OPEN_ALWAYS, handle);
 }
 
 uint16_t platform_cut_file(PlatformHandle handle) {
