@@ -27,7 +27,7 @@ inline EdgeBox box_of(int edge) {
 constexpr int box_lanes = 16;
 static_assert(box_lanes <= box_room + 1, "the box tables have room for a block read past the last edge");
 
-#if defined(__GNUC__) && (defined(__SSE2__) || defined(__ARM_NEON))
+#if defined(__GNUC__) && (defined(__SSE2__) || defined(__ARM_NEON)) && !defined(PATHCHECK_PLAIN_LOOPS)
 #define PATHCHECK_BOX_VECTORS 1
 // The compares in explicit vectors of eight 16-bit lanes, in the form that
 // g++ and clang++ both take: left to itself, clang++ widens each compare to

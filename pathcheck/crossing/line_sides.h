@@ -30,11 +30,9 @@ constexpr int side_lanes = 8;
 // A slot's edge may be up to a group past the last edge, the flags are
 // cleared 16 at a time, and a block of points reaches up to side_lanes - 1
 // past its last point.
-static_assert(
-    16 + 16 + side_lanes <= point_room,
-    "the point tables have room for a block read past the last point");
+static_assert(16 + 16 + side_lanes <= point_room, "the point tables have room for a block read past the last point");
 
-#if defined(__GNUC__) && (defined(__SSE2__) || defined(__ARM_NEON))
+#if defined(__GNUC__) && (defined(__SSE2__) || defined(__ARM_NEON)) && !defined(PATHCHECK_PLAIN_LOOPS)
 #define PATHCHECK_SIDE_VECTORS 1
 typedef float SideLanes __attribute__((vector_size(16)));
 typedef int32_t WideLanes __attribute__((vector_size(16)));
@@ -45,29 +43,24 @@ typedef int8_t ByteLanes __attribute__((vector_size(16)));
 // The sides of the points in a block of eight as single floats: the even
 // points in the low halves of the 32-bit lanes, the odd ones in the high
 // halves, widened by shifts, which both compilers turn into vector code.
-inline WideLanes side_classes(const int16_t *x, const int16_t *y,
-                              SideLanes line_x, SideLanes line_y, float bx,
+inline WideLanes side_classes(const int16_t* x, const int16_t* y, SideLanes line_x, SideLanes line_y, float bx,
                               float by) {
-  WideLanes px, py;
-  std::memcpy(&px, x, sizeof px);
-  std::memcpy(&py, y, sizeof py);
-  const SideLanes margin = SideLanes{} + side_margin;
-  const auto classes = [&](WideLanes ax, WideLanes ay) {
-    const SideLanes side =
-        bx * (__builtin_convertvector(ay, SideLanes) - line_y) -
-        by * (__builtin_convertvector(ax, SideLanes) - line_x);
-    return ((side > margin) & 1) | ((side < -margin) & 2);
-  };
-  const auto low_half = [](WideLanes v) {
-    return reinterpret_cast<WideLanes>(reinterpret_cast<UnsignedLanes>(v)
-                                       << 16) >>
-           16;
-  };
-  const WideLanes even = classes(low_half(px), low_half(py));
-  const WideLanes odd = classes(px >> 16, py >> 16);
-  // Back in the points' order as 16-bit lanes.
-  return even | reinterpret_cast<WideLanes>(reinterpret_cast<UnsignedLanes>(odd)
-                                            << 16);
+    WideLanes px, py;
+    std::memcpy(&px, x, sizeof px);
+    std::memcpy(&py, y, sizeof py);
+    const SideLanes margin = SideLanes{} + side_margin;
+    const auto classes = [&](WideLanes ax, WideLanes ay) {
+        const SideLanes side = bx * (__builtin_convertvector(ay, SideLanes) - line_y) -
+                               by * (__builtin_convertvector(ax, SideLanes) - line_x);
+        return ((side > margin) & 1) | ((side < -margin) & 2);
+    };
+    const auto low_half = [](WideLanes v) {
+        return reinterpret_cast<WideLanes>(reinterpret_cast<UnsignedLanes>(v) << 16) >> 16;
+    };
+    const WideLanes even = classes(low_half(px), low_half(py));
+    const WideLanes odd = classes(px >> 16, py >> 16);
+    // Back in the points' order as 16-bit lanes.
+    return even | reinterpret_cast<WideLanes>(reinterpret_cast<UnsignedLanes>(odd) << 16);
 }
 #endif
 
@@ -75,49 +68,42 @@ inline WideLanes side_classes(const int16_t *x, const int16_t *y,
 // first + t lies strictly on one side of the line through edge i. The flags
 // from `count` up to a multiple of 16 must be 0, and stay so; the point
 // tables are read up to that multiple and side_lanes past it.
-inline void clear_one_sided(int i, int first, int count, uint8_t *hit) {
-  // Bit 0 of a point's class: surely left of the line; bit 1: surely right.
-  int16_t side_class[line_chunk + 16 + 8];
-  const int ax = edge_x[i], ay = edge_y[i];
-  const float bx = static_cast<float>(edge_x[i + 1] - ax),
-              by = static_cast<float>(edge_y[i + 1] - ay);
-  const int16_t *x = edge_x + first;
-  const int16_t *y = edge_y + first;
-  const int blocks = (count + 15) / 16 * 16;
+inline void clear_one_sided(int i, int first, int count, uint8_t* hit) {
+    // Bit 0 of a point's class: surely left of the line; bit 1: surely right.
+    int16_t side_class[line_chunk + 16 + 8];
+    const int ax = edge_x[i], ay = edge_y[i];
+    const float bx = static_cast<float>(edge_x[i + 1] - ax), by = static_cast<float>(edge_y[i + 1] - ay);
+    const int16_t* x = edge_x + first;
+    const int16_t* y = edge_y + first;
 #ifdef PATHCHECK_SIDE_VECTORS
-  const SideLanes line_x = SideLanes{} + static_cast<float>(ax),
-                  line_y = SideLanes{} + static_cast<float>(ay);
-  for (int p = 0; p <= blocks; p += 8) {
-    const WideLanes classes =
-        side_classes(x + p, y + p, line_x, line_y, bx, by);
-    std::memcpy(side_class + p, &classes, sizeof classes);
-  }
-  // The two ends of edge first + t are points t and t + 1. Sixteen flags
-  // at a time, the 16-bit masks narrowed to 8 by taking their low bytes.
-  const auto kept_at = [&](int t) {
-    HalfLanes start, end;
-    std::memcpy(&start, side_class + t, sizeof start);
-    std::memcpy(&end, side_class + t + 1, sizeof end);
-    return reinterpret_cast<ByteLanes>((start & end) == 0);
-  };
-  for (int t = 0; t < blocks; t += 16) {
-    const ByteLanes kept =
-        __builtin_shufflevector(kept_at(t), kept_at(t + 8), 0, 2, 4, 6, 8, 10,
-                                12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
-    ByteLanes flags;
-    std::memcpy(&flags, hit + t, sizeof flags);
-    flags &= kept;
-    std::memcpy(hit + t, &flags, sizeof flags);
-  }
+    const int blocks = (count + 15) / 16 * 16;
+    const SideLanes line_x = SideLanes{} + static_cast<float>(ax), line_y = SideLanes{} + static_cast<float>(ay);
+    for (int p = 0; p <= blocks; p += 8) {
+        const WideLanes classes = side_classes(x + p, y + p, line_x, line_y, bx, by);
+        std::memcpy(side_class + p, &classes, sizeof classes);
+    }
+    // The two ends of edge first + t are points t and t + 1. Sixteen flags
+    // at a time, the 16-bit masks narrowed to 8 by taking their low bytes.
+    const auto kept_at = [&](int t) {
+        HalfLanes start, end;
+        std::memcpy(&start, side_class + t, sizeof start);
+        std::memcpy(&end, side_class + t + 1, sizeof end);
+        return reinterpret_cast<ByteLanes>((start & end) == 0);
+    };
+    for (int t = 0; t < blocks; t += 16) {
+        const ByteLanes kept = __builtin_shufflevector(kept_at(t), kept_at(t + 8), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18,
+                                                       20, 22, 24, 26, 28, 30);
+        ByteLanes flags;
+        std::memcpy(&flags, hit + t, sizeof flags);
+        flags &= kept;
+        std::memcpy(hit + t, &flags, sizeof flags);
+    }
 #else
-  for (int p = 0; p <= count; ++p) {
-    const float side =
-        bx * static_cast<float>(y[p] - ay) - by * static_cast<float>(x[p] - ax);
-    side_class[p] =
-        static_cast<int16_t>((side > side_margin) | (side < -side_margin) << 1);
-  }
-  for (int t = 0; t < count; ++t)
-    hit[t] &= static_cast<uint8_t>((side_class[t] & side_class[t + 1]) == 0);
+    for (int p = 0; p <= count; ++p) {
+        const float side = bx * static_cast<float>(y[p] - ay) - by * static_cast<float>(x[p] - ax);
+        side_class[p] = static_cast<int16_t>((side > side_margin) | (side < -side_margin) << 1);
+    }
+    for (int t = 0; t < count; ++t) hit[t] &= static_cast<uint8_t>((side_class[t] & side_class[t + 1]) == 0);
 #endif
 }
 
