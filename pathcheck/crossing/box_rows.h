@@ -7,6 +7,7 @@
 
 #include "bound.h"
 #include "edge_table.h"
+#include "lanes.h"
 #include "line_sides.h"
 
 namespace pathcheck {
@@ -27,33 +28,26 @@ inline EdgeBox box_of(int edge) {
 constexpr int box_lanes = 16;
 static_assert(box_lanes <= box_room + 1, "the box tables have room for a block read past the last edge");
 
-#if defined(__GNUC__) && (defined(__SSE2__) || defined(__ARM_NEON)) && !defined(PATHCHECK_PLAIN_LOOPS)
-#define PATHCHECK_BOX_VECTORS 1
-// The compares in explicit vectors of eight 16-bit lanes, in the form that
-// g++ and clang++ both take: left to itself, clang++ widens each compare to
-// 32 bits and the loop runs at under half the speed. Vectors of one machine
-// register each, as wider ones cost g++ ten times as much.
-typedef int16_t BoxLanes __attribute__((vector_size(16)));
-typedef int8_t FlagLanes __attribute__((vector_size(16)));
-static_assert(box_lanes == 2 * sizeof(BoxLanes) / sizeof(int16_t), "two vectors of boxes give one of flags");
+#ifdef PATHCHECK_VECTORS
+static_assert(box_lanes == 2 * sizeof(HalfLanes) / sizeof(int16_t), "two vectors of boxes give one of flags");
 #endif
 
 // hit[t] != 0 when box `from + t` of the four tables meets `box`, for t below
 // `count`; the flags after it up to a multiple of box_lanes are 0, and the
 // tables are read up to that multiple.
-inline void box_hits(const int16_t* low_x, const int16_t* high_x, const int16_t* low_y, const int16_t* high_y,
+PATHCHECK_IN_LOOP void box_hits(const int16_t* low_x, const int16_t* high_x, const int16_t* low_y, const int16_t* high_y,
                      int from, int count, EdgeBox box, uint8_t* hit) {
     low_x += from;
     high_x += from;
     low_y += from;
     high_y += from;
-#ifdef PATHCHECK_BOX_VECTORS
-    const BoxLanes box_high_x = BoxLanes{} + box.high_x, box_low_x = BoxLanes{} + box.low_x;
-    const BoxLanes box_high_y = BoxLanes{} + box.high_y, box_low_y = BoxLanes{} + box.low_y;
+#ifdef PATHCHECK_VECTORS
+    const HalfLanes box_high_x = HalfLanes{} + box.high_x, box_low_x = HalfLanes{} + box.low_x;
+    const HalfLanes box_high_y = HalfLanes{} + box.high_y, box_low_y = HalfLanes{} + box.low_y;
     // A lane misses when the boxes lie apart on either axis: all its bits
     // are set then, and none otherwise.
     const auto misses = [&](int t) {
-        BoxLanes lx, hx, ly, hy;
+        HalfLanes lx, hx, ly, hy;
         std::memcpy(&lx, low_x + t, sizeof lx);
         std::memcpy(&hx, high_x + t, sizeof hx);
         std::memcpy(&ly, low_y + t, sizeof ly);
@@ -61,9 +55,9 @@ inline void box_hits(const int16_t* low_x, const int16_t* high_x, const int16_t*
         return (lx > box_high_x) | (hx < box_low_x) | (ly > box_high_y) | (hy < box_low_y);
     };
     for (int t = 0; t < count; t += box_lanes) {
-        const FlagLanes low = reinterpret_cast<FlagLanes>(misses(t));
-        const FlagLanes high = reinterpret_cast<FlagLanes>(misses(t + box_lanes / 2));
-        const FlagLanes met = ~__builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26,
+        const ByteLanes low = reinterpret_cast<ByteLanes>(misses(t));
+        const ByteLanes high = reinterpret_cast<ByteLanes>(misses(t + box_lanes / 2));
+        const ByteLanes met = ~__builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26,
                                                        28, 30) &
                               1;
         std::memcpy(hit + t, &met, sizeof met);
@@ -88,7 +82,7 @@ struct RowCost {
 
 // The flags of eight boxes, each 0 or 1, as the bits of a byte: bit k for
 // flag k, gathered by one multiplication.
-inline unsigned flag_bits(const uint8_t* hit) {
+PATHCHECK_IN_LOOP unsigned flag_bits(const uint8_t* hit) {
     uint64_t flags;
     std::memcpy(&flags, hit, 8);
     return static_cast<unsigned>((flags * 0x0102040810204080ull) >> 56);
@@ -118,7 +112,7 @@ inline constexpr BitPositions bit_positions = make_bit_positions();
 // that follows the hits mispredicts where they come in no pattern, and costs
 // more than the exact test.
 template <typename Visit>
-int first_flag(const uint8_t* hit, int count, Visit visit) {
+PATHCHECK_IN_LOOP int first_flag(const uint8_t* hit, int count, Visit visit) {
     static_assert(box_chunk <= 256, "a hit's place in the chunk is one byte");
     const int words = (count + 7) / 8;
     uint64_t any = 0;
@@ -146,7 +140,7 @@ int first_flag(const uint8_t* hit, int count, Visit visit) {
 }
 
 // The set flags among hit[from] to hit[to - 1].
-inline int flags_set(const uint8_t* hit, int from, int to) {
+PATHCHECK_IN_LOOP int flags_set(const uint8_t* hit, int from, int to) {
     int set = 0;
     for (int k = from; k < to; ++k) set += hit[k];
     return set;
@@ -155,7 +149,7 @@ inline int flags_set(const uint8_t* hit, int from, int to) {
 // The set flags among the first `count`, which are read eight at a time
 // (the flags after them up to a multiple of eight are 0): 0 for a chunk
 // without a hit, the common case, found with no more than a test a word.
-inline int chunk_flags_set(const uint8_t* hit, int count) {
+PATHCHECK_IN_LOOP int chunk_flags_set(const uint8_t* hit, int count) {
     uint64_t any = 0;
     for (int word = 0; word < count; word += 8) {
         uint64_t flags;

@@ -1,6 +1,9 @@
 #include "edge_table.h"
 
+#include <cstring>
+
 #include "edge_pair.h"
+#include "lanes.h"
 #include "segments.h"
 
 namespace pathcheck {
@@ -40,7 +43,27 @@ void load_edge_table() {
     }
     edge_x[n + 1] = edge_x[1];
     edge_y[n + 1] = edge_y[1];
-    for (int k = 1; k <= n; ++k) {
+    int k = 1;
+#ifdef PATHCHECK_VECTORS
+    // Eight edges at a time: g++ leaves this loop to single values at -O2.
+    const auto low_of = [](HalfLanes a, HalfLanes b) {
+        const HalfLanes a_lower = a < b;
+        return (a & a_lower) | (b & ~a_lower);
+    };
+    const auto put_boxes = [&low_of](const int16_t* ends, int16_t* low, int16_t* high) {
+        HalfLanes start, end;
+        std::memcpy(&start, ends, sizeof start);
+        std::memcpy(&end, ends + 1, sizeof end);
+        const HalfLanes lower = low_of(start, end), higher = start ^ end ^ lower;
+        std::memcpy(low, &lower, sizeof lower);
+        std::memcpy(high, &higher, sizeof higher);
+    };
+    for (; k + 7 <= n; k += 8) {
+        put_boxes(edge_x + k, box_low_x + k, box_high_x + k);
+        put_boxes(edge_y + k, box_low_y + k, box_high_y + k);
+    }
+#endif
+    for (; k <= n; ++k) {
         box_low_x[k] = smaller(edge_x[k], edge_x[k + 1]);
         box_high_x[k] = larger(edge_x[k], edge_x[k + 1]);
         box_low_y[k] = smaller(edge_y[k], edge_y[k + 1]);

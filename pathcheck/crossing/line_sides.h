@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "edge_table.h"
+#include "lanes.h"
 
 namespace pathcheck {
 
@@ -32,14 +33,7 @@ constexpr int side_lanes = 8;
 // past its last point.
 static_assert(16 + 16 + side_lanes <= point_room, "the point tables have room for a block read past the last point");
 
-#if defined(__GNUC__) && (defined(__SSE2__) || defined(__ARM_NEON)) && !defined(PATHCHECK_PLAIN_LOOPS)
-#define PATHCHECK_SIDE_VECTORS 1
-typedef float SideLanes __attribute__((vector_size(16)));
-typedef int32_t WideLanes __attribute__((vector_size(16)));
-typedef uint32_t UnsignedLanes __attribute__((vector_size(16)));
-typedef int16_t HalfLanes __attribute__((vector_size(16)));
-typedef int8_t ByteLanes __attribute__((vector_size(16)));
-
+#ifdef PATHCHECK_VECTORS
 // The sides of the points in a block of eight as single floats: the even
 // points in the low halves of the 32-bit lanes, the odd ones in the high
 // halves, widened by shifts, which both compilers turn into vector code.
@@ -75,7 +69,7 @@ inline void clear_one_sided(int i, int first, int count, uint8_t* hit) {
     const float bx = static_cast<float>(edge_x[i + 1] - ax), by = static_cast<float>(edge_y[i + 1] - ay);
     const int16_t* x = edge_x + first;
     const int16_t* y = edge_y + first;
-#ifdef PATHCHECK_SIDE_VECTORS
+#ifdef PATHCHECK_VECTORS
     const int blocks = (count + 15) / 16 * 16;
     const SideLanes line_x = SideLanes{} + static_cast<float>(ax), line_y = SideLanes{} + static_cast<float>(ay);
     for (int p = 0; p <= blocks; p += 8) {
