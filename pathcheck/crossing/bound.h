@@ -25,7 +25,7 @@
 // about k times 1.5.
 //
 // Measured (a virtual machine on AMD EPYC, 3.2 GHz, one core, g++ 12 and
-// clang++ 14, -O3), against the cheapest compare of the blocked brute force
+// clang++ 14, each at -O2 and -O3), against the cheapest compare of the blocked brute force
 // on any shape of the benchmarks, 0.080 to 0.103 ns: a step of the search up
 // to 71 compares (5.5 to 6.5 ns), an exact test at least 24 (2.2 to 2.4 ns),
 // the guard's time at most 0.95 times what it counts.
@@ -62,8 +62,9 @@ constexpr int64_t exact_test_cost = 24;
 // A box hit as the guard pays for it, in compares: the exact test, and the
 // hit's share of the branches that follow the hits, which mispredict where
 // hits come in no pattern. With the hits listed first (box_rows.h), the
-// guard's time stays within its count on every shape at 36, not at 24.
-constexpr int64_t hit_cost = 36;
+// guard's time stays within its count on every shape at 40 (g++ and
+// clang++, -O2 and -O3), not at 24.
+constexpr int64_t hit_cost = 40;
 
 // Listing the hits of a chunk of box_chunk boxes that has any, in compares:
 // a pass over its flags, a compare a box.
@@ -93,8 +94,8 @@ constexpr int64_t chunk_cost = 48;
 constexpr int64_t stretch_cost = 256;
 constexpr int64_t run_cost = 64;
 
-// Making the groups in path order, per edge (measured: up to 7.5 compares
-// an edge).
+// Making the groups in path order, per edge (measured: up to 8.6 compares
+// an edge, g++ at -O2).
 constexpr int64_t grouping_cost_per_edge = 10;
 
 // The rows of the brute force are scanned edge by edge until they have
@@ -104,8 +105,8 @@ constexpr int64_t grouping_cost_per_edge = 10;
 constexpr int64_t pairs_per_grouping_cost = 4;
 
 // Regrouping a stretch by place, per edge of the stretch (measured: up to
-// 45.5 compares an edge).
-constexpr int64_t regrouping_cost_per_edge = 56;
+// 59 compares an edge, g++ at -O2; 44 at -O3 and under clang++).
+constexpr int64_t regrouping_cost_per_edge = 72;
 
 // The regrouping trigger: the guard regroups one stretch more each time its
 // rows have covered this many times a regrouping's cost in pairs, so that an

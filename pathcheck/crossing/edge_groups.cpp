@@ -1,6 +1,9 @@
 #include "edge_groups.h"
 
+#include <cstring>
+
 #include "edge_table.h"
+#include "lanes.h"
 
 namespace pathcheck {
 
@@ -19,6 +22,7 @@ namespace {
 int16_t lower_of(int16_t a, int16_t b) { return a < b ? a : b; }
 int16_t higher_of(int16_t a, int16_t b) { return a < b ? b : a; }
 
+#ifndef PATHCHECK_VECTORS
 // The box holding the boxes of slots first..last; empty for none.
 void box_of_slots(int first, int last, int16_t& low_x, int16_t& high_x, int16_t& low_y, int16_t& high_y) {
     low_x = INT16_MAX, high_x = INT16_MIN, low_y = INT16_MAX, high_y = INT16_MIN;
@@ -28,6 +32,45 @@ void box_of_slots(int first, int last, int16_t& low_x, int16_t& high_x, int16_t&
         low_y = lower_of(low_y, slot_low_y[s]);
         high_y = higher_of(high_y, slot_high_y[s]);
     }
+}
+#else
+HalfLanes lanes_at(const int16_t* table) {
+    HalfLanes lanes;
+    std::memcpy(&lanes, table, sizeof lanes);
+    return lanes;
+}
+
+HalfLanes lower_lanes(HalfLanes a, HalfLanes b) {
+    const HalfLanes a_lower = a < b;
+    return (a & a_lower) | (b & ~a_lower);
+}
+
+// The lowest of 16 values, or with `negate` the highest: the values are
+// compared negated then (-x - 1 = ~x keeps the order reversed without
+// overflow).
+int16_t lowest_of_group(const int16_t* table, bool negate) {
+    const HalfLanes flip = HalfLanes{} - static_cast<int16_t>(negate);
+    HalfLanes low = lower_lanes(lanes_at(table) ^ flip, lanes_at(table + 8) ^ flip);
+    low = lower_lanes(low, __builtin_shufflevector(low, low, 4, 5, 6, 7, 0, 1, 2, 3));
+    low = lower_lanes(low, __builtin_shufflevector(low, low, 2, 3, 0, 1, 6, 7, 4, 5));
+    low = lower_lanes(low, __builtin_shufflevector(low, low, 1, 0, 3, 2, 5, 4, 7, 6));
+    return static_cast<int16_t>(low[0] ^ flip[0]);
+}
+#endif
+
+// The box of group g's slots; empty for none. Sixteen values a side in
+// vectors, which g++ at -O2 leaves to single values otherwise.
+void box_of_group(int g) {
+    const int first = g * group_edges;
+#ifdef PATHCHECK_VECTORS
+    static_assert(group_edges == 16, "a group is two vectors");
+    group_low_x[g] = lowest_of_group(slot_low_x + first, false);
+    group_high_x[g] = lowest_of_group(slot_high_x + first, true);
+    group_low_y[g] = lowest_of_group(slot_low_y + first, false);
+    group_high_y[g] = lowest_of_group(slot_high_y + first, true);
+#else
+    box_of_slots(first, first + group_edges - 1, group_low_x[g], group_high_x[g], group_low_y[g], group_high_y[g]);
+#endif
 }
 
 // A cell number 0 to 15 spread to the even bits of a byte: the cells of the
@@ -59,8 +102,7 @@ void clear_slot(int s) {
 int64_t box_groups(int t) {
     int64_t size = 0;
     for (int g = stretch_base(t) / group_edges; g < (stretch_base(t) + stretch_edges) / group_edges; ++g) {
-        box_of_slots(g * group_edges, g * group_edges + group_edges - 1, group_low_x[g], group_high_x[g],
-                     group_low_y[g], group_high_y[g]);
+        box_of_group(g);
         if (group_low_x[g] <= group_high_x[g])
             size += (group_high_x[g] - group_low_x[g]) + (group_high_y[g] - group_low_y[g]);
     }
@@ -118,11 +160,25 @@ void need_edge_groups() {
     futile_stretch = -1;
     for (int t = 0; t * stretch_edges < n; ++t) {
         const int base = stretch_base(t), count = stretch_size(t, n);
-        for (int k = 0; k < count; ++k) set_slot(base + k, base + k + 1);
+        // In path order the slots are the edge boxes, copied whole.
+        for (int k = 0; k < count; ++k) slot_edge[base + k] = static_cast<int16_t>(base + k + 1);
+        const size_t bytes = sizeof(int16_t) * static_cast<size_t>(count);
+        std::memcpy(slot_low_x + base, box_low_x + base + 1, bytes);
+        std::memcpy(slot_high_x + base, box_high_x + base + 1, bytes);
+        std::memcpy(slot_low_y + base, box_low_y + base + 1, bytes);
+        std::memcpy(slot_high_y + base, box_high_y + base + 1, bytes);
         for (int k = count; k < stretch_edges; ++k) clear_slot(base + k);
-        box_of_slots(base, base + count - 1, stretch_low_x[t], stretch_high_x[t], stretch_low_y[t],
-                     stretch_high_y[t]);
         in_order_size[t] = box_groups(t);
+        // The stretch's box holds its groups' boxes.
+        const int groups = base / group_edges;
+        stretch_low_x[t] = INT16_MAX, stretch_high_x[t] = INT16_MIN, stretch_low_y[t] = INT16_MAX,
+        stretch_high_y[t] = INT16_MIN;
+        for (int g = groups; g < groups + stretch_edges / group_edges; ++g) {
+            stretch_low_x[t] = lower_of(stretch_low_x[t], group_low_x[g]);
+            stretch_high_x[t] = higher_of(stretch_high_x[t], group_high_x[g]);
+            stretch_low_y[t] = lower_of(stretch_low_y[t], group_low_y[g]);
+            stretch_high_y[t] = higher_of(stretch_high_y[t], group_high_y[g]);
+        }
         stretch_in_order[t] = true;
         futile_compares[t] = 0;
         regrouping_tried[t] = false;
