@@ -51,7 +51,7 @@ extern bool regrouping_tried[stretch_count];
 
 // A stretch whose futile compares have come to this many times the cost of
 // regrouping it is worth trying by place whatever its groups' sizes.
-constexpr int futile_compares_per_regrouping = 2;
+constexpr int futile_compares_per_regrouping = 1;
 
 // The stretch whose futile compares have come to that, -1 for none: the
 // scan regroups it when the regrouping is paid for.
