@@ -1,52 +1,13 @@
 #include "test_overview.h"
 
 #include "arguments.h"
-#include "code_page_850.h"
-#include "io_status.h"
 #include "judging.h"
 #include "jury_reads.h"
+#include "message_sink.h"
 #include "platform.h"
 #include "termination.h"
 
 namespace {
-
-// The file being written, through a buffer of its own: a name of the kit's
-// code page takes at most 3 bytes of UTF-8 for each of its bytes.
-struct OverviewFile {
-    PlatformHandle handle;
-    uint16_t status; // the first failed write, or 0
-    int used;
-    uint8_t buffer[512];
-};
-
-OverviewFile overview_file;
-
-void hand_over_overview() {
-    int done = 0;
-    while (done < overview_file.used && overview_file.status == 0) {
-        int accepted = 0;
-        const uint16_t code =
-            platform_write(overview_file.handle, overview_file.buffer + done, overview_file.used - done, &accepted);
-        if (code != 0) overview_file.status = code;
-        else if (accepted <= 0) overview_file.status = status_write_failed;
-        done += accepted;
-    }
-    overview_file.used = 0;
-}
-
-void put_overview_byte(uint8_t byte) {
-    if (overview_file.used == static_cast<int>(sizeof overview_file.buffer)) hand_over_overview();
-    overview_file.buffer[overview_file.used++] = byte;
-}
-
-// A text of the kit's code page, as UTF-8.
-void put_overview_text(const char* text) {
-    for (const char* at = text; *at != 0; ++at) {
-        uint8_t utf8[3];
-        const int length = utf8_of_code_page_850(static_cast<uint8_t>(*at), utf8);
-        for (int k = 0; k < length; ++k) put_overview_byte(utf8[k]);
-    }
-}
 
 // The kit's validators: the overview file that the option named.
 bool overview_asked;
@@ -64,23 +25,23 @@ bool starts_as_option(const Text& word) { return word.length >= 2 && word.bytes[
 } // namespace
 
 uint16_t write_test_overview(const Text& name) {
-    overview_file.handle = no_handle;
-    overview_file.status = 0;
-    overview_file.used = 0;
-    const uint16_t opened = platform_create_write(name, &overview_file.handle);
+    PlatformHandle handle = no_handle;
+    const uint16_t opened = platform_create_write(name, &handle);
     if (opened != 0) return opened;
+    static Sink sink;
+    sink_start(&sink, handle);
     for (int k = 0; k < reached_quantity_count(); ++k) {
         const QuantityReach& reach = reached_quantity(k);
-        put_overview_text("\"");
-        put_overview_text(reach.quantity->name);
-        put_overview_text("\":");
-        if (reach.least_reached) put_overview_text(" min-value-hit");
-        if (reach.most_reached) put_overview_text(" max-value-hit");
-        put_overview_byte('\n');
+        sink_text(&sink, "\"", Charset::utf8);
+        sink_text(&sink, reach.quantity->name, Charset::utf8);
+        sink_text(&sink, "\":", Charset::utf8);
+        if (reach.least_reached) sink_text(&sink, " min-value-hit", Charset::utf8);
+        if (reach.most_reached) sink_text(&sink, " max-value-hit", Charset::utf8);
+        sink_end_line(&sink);
     }
-    hand_over_overview();
-    platform_close(overview_file.handle);
-    return overview_file.status;
+    const uint16_t status = sink_finish(&sink);
+    platform_close(handle);
+    return status;
 }
 
 void take_overview_option(const char* roles) {
