@@ -35,8 +35,8 @@ static_assert(box_lanes == 2 * sizeof(HalfLanes) / sizeof(int16_t), "two vectors
 // hit[t] != 0 when box `from + t` of the four tables meets `box`, for t below
 // `count`; the flags after it up to a multiple of box_lanes are 0, and the
 // tables are read up to that multiple.
-PATHCHECK_IN_LOOP void box_hits(const int16_t* low_x, const int16_t* high_x, const int16_t* low_y, const int16_t* high_y,
-                     int from, int count, EdgeBox box, uint8_t* hit) {
+PATHCHECK_IN_LOOP void box_hits(const int16_t* low_x, const int16_t* high_x, const int16_t* low_y,
+                                const int16_t* high_y, int from, int count, EdgeBox box, uint8_t* hit) {
     low_x += from;
     high_x += from;
     low_y += from;
@@ -47,12 +47,8 @@ PATHCHECK_IN_LOOP void box_hits(const int16_t* low_x, const int16_t* high_x, con
     // A lane misses when the boxes lie apart on either axis: all its bits
     // are set then, and none otherwise.
     const auto misses = [&](int t) {
-        HalfLanes lx, hx, ly, hy;
-        std::memcpy(&lx, low_x + t, sizeof lx);
-        std::memcpy(&hx, high_x + t, sizeof hx);
-        std::memcpy(&ly, low_y + t, sizeof ly);
-        std::memcpy(&hy, high_y + t, sizeof hy);
-        return (lx > box_high_x) | (hx < box_low_x) | (ly > box_high_y) | (hy < box_low_y);
+        return (half_lanes_at(low_x + t) > box_high_x) | (half_lanes_at(high_x + t) < box_low_x) |
+               (half_lanes_at(low_y + t) > box_high_y) | (half_lanes_at(high_y + t) < box_low_y);
     };
     for (int t = 0; t < count; t += box_lanes) {
         const ByteLanes low = reinterpret_cast<ByteLanes>(misses(t));

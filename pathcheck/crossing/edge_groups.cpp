@@ -34,23 +34,12 @@ void box_of_slots(int first, int last, int16_t& low_x, int16_t& high_x, int16_t&
     }
 }
 #else
-HalfLanes lanes_at(const int16_t* table) {
-    HalfLanes lanes;
-    std::memcpy(&lanes, table, sizeof lanes);
-    return lanes;
-}
-
-HalfLanes lower_lanes(HalfLanes a, HalfLanes b) {
-    const HalfLanes a_lower = a < b;
-    return (a & a_lower) | (b & ~a_lower);
-}
-
 // The lowest of 16 values, or with `negate` the highest: the values are
 // compared negated then (-x - 1 = ~x keeps the order reversed without
 // overflow).
 int16_t lowest_of_group(const int16_t* table, bool negate) {
     const HalfLanes flip = HalfLanes{} - static_cast<int16_t>(negate);
-    HalfLanes low = lower_lanes(lanes_at(table) ^ flip, lanes_at(table + 8) ^ flip);
+    HalfLanes low = lower_lanes(half_lanes_at(table) ^ flip, half_lanes_at(table + 8) ^ flip);
     low = lower_lanes(low, __builtin_shufflevector(low, low, 4, 5, 6, 7, 0, 1, 2, 3));
     low = lower_lanes(low, __builtin_shufflevector(low, low, 2, 3, 0, 1, 6, 7, 4, 5));
     low = lower_lanes(low, __builtin_shufflevector(low, low, 1, 0, 3, 2, 5, 4, 7, 6));

@@ -46,15 +46,10 @@ void load_edge_table() {
     int k = 1;
 #ifdef PATHCHECK_VECTORS
     // Eight edges at a time: g++ leaves this loop to single values at -O2.
-    const auto low_of = [](HalfLanes a, HalfLanes b) {
-        const HalfLanes a_lower = a < b;
-        return (a & a_lower) | (b & ~a_lower);
-    };
-    const auto put_boxes = [&low_of](const int16_t* ends, int16_t* low, int16_t* high) {
-        HalfLanes start, end;
-        std::memcpy(&start, ends, sizeof start);
-        std::memcpy(&end, ends + 1, sizeof end);
-        const HalfLanes lower = low_of(start, end), higher = start ^ end ^ lower;
+    const auto put_boxes = [](const int16_t* ends, int16_t* low, int16_t* high) {
+        const HalfLanes start = half_lanes_at(ends), end = half_lanes_at(ends + 1);
+        // The higher end is the other one.
+        const HalfLanes lower = lower_lanes(start, end), higher = start ^ end ^ lower;
         std::memcpy(low, &lower, sizeof lower);
         std::memcpy(high, &higher, sizeof higher);
     };

@@ -6,6 +6,7 @@
 // plain loop beside each, chosen here when compiling.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 // The compares of every row are called in the rows' loops: inlined there,
 // as g++ at -O2 would otherwise call them.
@@ -26,6 +27,19 @@ typedef int8_t ByteLanes __attribute__((vector_size(16)));
 typedef int32_t WideLanes __attribute__((vector_size(16)));
 typedef uint32_t UnsignedLanes __attribute__((vector_size(16)));
 typedef float SideLanes __attribute__((vector_size(16)));
+
+// Eight 16-bit values from a table, wherever they stand in it.
+PATHCHECK_IN_LOOP HalfLanes half_lanes_at(const int16_t* table) {
+    HalfLanes lanes;
+    std::memcpy(&lanes, table, sizeof lanes);
+    return lanes;
+}
+
+// The lower of each pair of lanes.
+PATHCHECK_IN_LOOP HalfLanes lower_lanes(HalfLanes a, HalfLanes b) {
+    const HalfLanes a_lower = a < b;
+    return (a & a_lower) | (b & ~a_lower);
+}
 
 } // namespace pathcheck
 #endif

@@ -79,10 +79,7 @@ inline void clear_one_sided(int i, int first, int count, uint8_t* hit) {
     // The two ends of edge first + t are points t and t + 1. Sixteen flags
     // at a time, the 16-bit masks narrowed to 8 by taking their low bytes.
     const auto kept_at = [&](int t) {
-        HalfLanes start, end;
-        std::memcpy(&start, side_class + t, sizeof start);
-        std::memcpy(&end, side_class + t + 1, sizeof end);
-        return reinterpret_cast<ByteLanes>((start & end) == 0);
+        return reinterpret_cast<ByteLanes>((half_lanes_at(side_class + t) & half_lanes_at(side_class + t + 1)) == 0);
     };
     for (int t = 0; t < blocks; t += 16) {
         const ByteLanes kept = __builtin_shufflevector(kept_at(t), kept_at(t + 8), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18,
